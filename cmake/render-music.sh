@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 ring=6 # Seconds that the last notes may ring on. A loop starts this far into its file.
 sox="sox -R -V1 --buffer 131072"
 hall="highpass 35 reverb 68 55 100 100 20 -3"
-master="norm -3"
+master="norm -3" # Vorbis overshoots the peaks a little.
 
 # abc2midi succeeds even when a bar has the wrong length, which would pull the voices apart.
 abc2midi "$score" -o "$work/tune.mid" >"$work/log"
@@ -31,6 +31,6 @@ if [ -z "$length" ]; then
 fi
 
 # The tune starts over beneath its own last echoes. Once those have died, the file repeats itself exactly.
-$sox "$work/dry.wav" "$work/tune.wav" pad 0 $ring $hall trim 0 "$length" $ring fade h 0 -0 2
+$sox "$work/dry.wav" "$work/tune.wav" pad 0 $ring $hall trim 0 "$length+$ring" fade h 0 -0 2
 $sox "$work/tune.wav" "$work/again.wav" trim 0 $((ring + 1)) pad "$length"
 $sox --combine mix "$work/tune.wav" "$work/again.wav" -C 3 "$output" $master
