@@ -1,0 +1,85 @@
+#include "platform/Engine.h"
+
+#include "platform/Components.h"
+#include "platform/content/Content.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+Ref<Object> LoadSceneTemplate(int index)
+{
+    try {
+        const DataNode& settings = Content::Document("settings");
+        const DataNode* scenes = settings.Find("scenes");
+        if (!scenes || index < 0 || index >= std::ssize(scenes->List()))
+            settings.Fail(fmt::format("'scenes' has no entry {}", index));
+        return Content::Load(scenes->items[index].Scalar());
+    } catch (const ContentError& error) {
+        Log::Fault("{}", error.what());
+        return {};
+    }
+}
+
+} // namespace
+
+/// In the order in which they need each other.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options)
+        : log(options.dataFolder / "game.log", options.logToTerminal), time(options.utcStart), random(options.seed),
+          content(options.contentFolders)
+    {
+    }
+
+    Log log;
+    Application application;
+    Time time;
+    Random random;
+    Scene scene;
+    Content content;
+};
+
+Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options))
+{
+    services->application.version = options.version;
+    services->application.isEditor = !options.touch;
+    services->application.screenSize = options.screenSize;
+
+    RegisterPlatformComponents(services->content.Registry());
+    if (options.registerComponents)
+        options.registerComponents(services->content.Registry());
+}
+
+Engine::~Engine()
+{
+    services->scene.Shutdown();
+}
+
+bool Engine::LoadScene(int index)
+{
+    const Ref<Object> sceneTemplate = LoadSceneTemplate(index);
+    if (sceneTemplate)
+        services->scene.Load(*sceneTemplate);
+    return static_cast<bool>(sceneTemplate);
+}
+
+void Engine::Frame(double realSeconds)
+{
+    Scene& scene = services->scene;
+    services->time.BeginFrame(realSeconds);
+
+    scene.RunPendingStarts();
+    while (services->time.NextPhysicsStep()) {
+        scene.RunPhysicsStep();
+    }
+
+    scene.RunPendingStarts();
+    scene.RunFrame();
+    scene.RunRoutines();
+
+    scene.RemoveDestroyed();
+    if (const auto index = scene.TakeLoadRequest())
+        LoadScene(*index);
+}
