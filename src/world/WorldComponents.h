@@ -1,0 +1,5 @@
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterWorldComponents(ComponentRegistry& registry);
