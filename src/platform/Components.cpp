@@ -1,5 +1,9 @@
 #include "platform/Components.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/content/ComponentRegistry.h"
 
-void RegisterPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterPlatformComponents(ComponentRegistry& registry)
+{
+    registry.Add<AudioSource>("AudioSource");
+}

@@ -1,11 +1,15 @@
 #include "platform/Engine.h"
 
 #include "platform/Components.h"
+#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Credentials.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 
 namespace {
 
@@ -28,17 +32,23 @@ Ref<Object> LoadSceneTemplate(int index)
 /// In the order in which they need each other.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
-        : log(options.dataFolder / "game.log", options.logToTerminal), time(options.utcStart), random(options.seed),
-          content(options.contentFolders)
+        : dataFolder(options.dataFolder), log(options.dataFolder / "game.log", options.logToTerminal),
+          time(options.utcStart), random(options.seed), preferences(options.dataFolder),
+          credentials(options.dataFolder, options.useKeyring), content(options.contentFolders),
+          audio(options.useSoundCard)
     {
     }
 
+    DataFolder dataFolder;
     Log log;
     Application application;
     Time time;
     Random random;
+    Preferences preferences;
+    Credentials credentials;
     Scene scene;
     Content content;
+    Audio audio;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options))
@@ -79,6 +89,7 @@ void Engine::Frame(double realSeconds)
     scene.RunFrame();
     scene.RunRoutines();
 
+    services->audio.Update(realSeconds);
     scene.RemoveDestroyed();
     if (const auto index = scene.TakeLoadRequest())
         LoadScene(*index);

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include <utility>
+
 #include "platform/input/InputActions.h"
 
 namespace {

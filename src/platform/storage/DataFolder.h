@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+/// Makes the folder that holds the save, and keeps other games out of it for as long as this lives.
+class DataFolder {
+public:
+    /// Throws, with a message for the player, when the folder cannot be written or is in use.
+    explicit DataFolder(const std::filesystem::path& path);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+private:
+    int lockFile = -1;
+};

@@ -1,0 +1,170 @@
+#include "platform/scene/Random.h"
+#include "platform/storage/Credentials.h"
+#include "platform/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int keyCount = 150;
+
+class Storage : public EngineTest {
+protected:
+    fs::path SaveFile() const { return options.dataFolder / "preferences.db"; }
+
+    static bool SaveGeneration(int generation, size_t padding = 0)
+    {
+        for (int i = 0; i < keyCount; ++i)
+            Preferences::Get().SetInt(fmt::format("key{}", i), generation);
+        Preferences::Get().SetString("padding", std::string(padding, 'x'));
+        return Preferences::Get().Flush();
+    }
+
+    /// The number that all keys hold, or -1 for a mix.
+    static int Generation()
+    {
+        const int first = Preferences::Get().GetInt("key0");
+        for (int i = 0; i < keyCount; ++i)
+            if (Preferences::Get().GetInt(fmt::format("key{}", i)) != first)
+                return -1;
+        return first;
+    }
+
+    /// Runs a game in another process, which exits with 0 when `play` returns true.
+    pid_t StartOtherGame(const std::function<bool()>& play)
+    {
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            _exit(play() ? 0 : 1);
+        }
+        return child;
+    }
+
+    bool RunOtherGame(const std::function<bool()>& play)
+    {
+        int status = -1;
+        waitpid(StartOtherGame(play), &status, 0);
+        return status == 0;
+    }
+
+    bool AnyFileHolds(const std::string& text) const
+    {
+        return std::ranges::any_of(fs::directory_iterator{options.dataFolder}, [&](const fs::path& path) {
+            std::ifstream file{path};
+            return std::string{std::istreambuf_iterator{file}, {}}.find(text) != std::string::npos;
+        });
+    }
+};
+
+using Keyring = Storage;
+
+TEST_F(Storage, QuittingKeepsEachValueWithItsTypeAndLeavesNoTraceOfADeletedOne)
+{
+    Preferences::Get().SetString("gone", "hunter2");
+    ASSERT_TRUE(Preferences::Get().Flush());
+    Preferences::Get().SetInt("int", -7);
+    Preferences::Get().SetFloat("float", 0.1f);
+    Preferences::Get().SetString("text", "007");
+    Preferences::Get().DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::Get().GetInt("int"), -7);
+    EXPECT_EQ(Preferences::Get().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::Get().GetString("text"), "007");
+    EXPECT_FALSE(AnyFileHolds("hunter2"));
+}
+
+TEST_F(Storage, KillDuringAFlushLeavesAWholeState)
+{
+    RandomStream delays{1};
+    int last = 0;
+    for (int kills = 0; kills < 100; ++kills) {
+        const pid_t child = StartOtherGame([] {
+            while (SaveGeneration(Generation() + 1)) {
+            }
+            return false;
+        });
+        usleep(delays.Int(0, 30'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        ASSERT_GE(Generation(), last);
+        last = Generation();
+    }
+    EXPECT_EQ(Logged("damaged"), 0);
+}
+
+TEST_F(Storage, FullDiskFailsTheFlushAndKeepsTheOldState)
+{
+    ASSERT_TRUE(SaveGeneration(1));
+    EXPECT_TRUE(RunOtherGame([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{50'000, 50'000};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0 && !SaveGeneration(2, 200'000);
+    }));
+    Restart();
+    EXPECT_EQ(Generation(), 1);
+}
+
+TEST_F(Storage, DamagedSaveIsSetAsideAndTheLastGoodCopyUsed)
+{
+    const std::function<void()> damages[] = {[&] { std::ofstream{SaveFile()} << "this is no database"; },
+                                             [&] { fs::resize_file(SaveFile(), 0); },
+                                             [&] { fs::resize_file(SaveFile(), 5000); }};
+    int generation = 0;
+    for (const auto& damage : damages) {
+        ASSERT_TRUE(SaveGeneration(++generation));
+        engine.reset();
+        damage();
+        const auto damagedSize = fs::file_size(SaveFile());
+        Restart();
+        EXPECT_EQ(Generation(), generation);
+        EXPECT_EQ(fs::file_size(fmt::format("{}.damaged-{}", SaveFile().native(), generation)), damagedSize);
+    }
+    EXPECT_TRUE(AnyFileHolds("last good copy"));
+}
+
+TEST_F(Storage, SecondGameOnTheSameFolderRefusesToStart)
+{
+    EXPECT_THAT([&] { Engine second{options}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another game")));
+}
+
+TEST_F(Storage, WithoutAKeyringTheSecretStaysInMemory)
+{
+    options.useKeyring = true;
+    EXPECT_TRUE(RunOtherGame([this] {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        Credentials::Get().Store("password", "hunter2");
+        Credentials::Get().Store("other", "hunter3");
+        return Credentials::Get().Read("password") == "hunter2" && Logged("No keyring") == 1;
+    }));
+    EXPECT_FALSE(AnyFileHolds("hunter"));
+}
+
+// CTest runs this one inside tests/platform/with-keyring.
+TEST_F(Keyring, SecretIsStoredReadByASecondProcessAndDeleted)
+{
+    if (!std::getenv("THROWAWAY_KEYRING"))
+        GTEST_SKIP() << "needs with-keyring";
+
+    options.useKeyring = true;
+    EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Store("password", "hunter2"), true; }));
+    EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Read("password") == "hunter2"; }));
+    EXPECT_FALSE(AnyFileHolds("hunter2"));
+    EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Delete("password"), true; }));
+    EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Read("password").empty(); }));
+}
+
+} // namespace
