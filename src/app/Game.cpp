@@ -1,3 +1,8 @@
 #include "app/Game.h"
 
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {}
+#include "interface/Addons/Pixelation/PixelationComponents.h"
+
+void RegisterGameComponents(ComponentRegistry& registry)
+{
+    RegisterPixelationComponents(registry);
+}

@@ -1,0 +1,84 @@
+#include "platform/render/Shape.h"
+
+#include "platform/content/Content.h"
+#include "platform/content/DataReader.h"
+#include "platform/scene/Scene.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr int fewestSides = 3;
+constexpr int mostSides = 128;
+constexpr double mostSolids = 20'000;
+
+/// The lists that are being read, outermost first.
+struct OpenLists {
+    std::vector<const DataNode*> nodes;
+};
+
+class OpenList {
+public:
+    OpenList(const DataNode& list, const DataNode& source)
+    {
+        if (std::ranges::count(open, &list) > 0)
+            source.Fail("this list of shapes ends up containing itself");
+        open.push_back(&list);
+    }
+    ~OpenList() { open.pop_back(); }
+
+private:
+    std::vector<const DataNode*>& open = Scene::Shared<OpenLists>().nodes;
+};
+
+int KindCount(const Shape& shape)
+{
+    return shape.box.has_value() + shape.wedge.has_value() + shape.sphere.has_value() + shape.cylinder.has_value() +
+           shape.cone.has_value() + shape.quad.has_value() + shape.disc.has_value() + shape.ring.has_value() +
+           !shape.lathe.empty() + !shape.extrude.empty() + !shape.rod.empty() + !shape.group.shapes.empty();
+}
+
+} // namespace
+
+void Shape::Colors::ReadData(const DataNode& node, DataReader& reader)
+{
+    if (node.IsScalar())
+        reader.Read(choices.emplace_back(), node);
+    else
+        reader.Read(choices, node);
+}
+
+void Shape::List::ReadData(const DataNode& node, DataReader& reader)
+{
+    const DataNode& list = Content::Include(node);
+    const OpenList open{list, node};
+    reader.Read(shapes, list);
+}
+
+void Shape::ReadData(const DataNode& node, DataReader& reader)
+{
+    reader.ReadFields(*this, node);
+
+    if (KindCount(*this) != 1)
+        node.Fail("expected one of: box, wedge, sphere, cylinder, cone, quad, disc, ring, lathe, extrude, rod, group");
+    if (lathe.size() == 1 || rod.size() == 1 || (!extrude.empty() && extrude.size() < 3))
+        node.Fail("too few points");
+    if (sides && (*sides < fewestSides || *sides > mostSides))
+        node.Fail(fmt::format("'sides' must be from {} to {}", fewestSides, mostSides));
+    if (sweep <= 0 || sweep > 360)
+        node.Fail("'sweep' must be above 0 and at most 360");
+    if (std::min({row.count, circle.count, grid.count[0], grid.count[1], grid.count[2]}) < 1)
+        node.Fail("a count must be at least 1");
+    if (SolidCount() > mostSolids)
+        node.Fail("too many copies");
+    mirror = mirror || !mirrorBone.empty();
+}
+
+double Shape::SolidCount() const
+{
+    double solids = group.shapes.empty() ? 1 : 0;
+    for (const Shape& member : group.shapes)
+        solids += member.SolidCount();
+    return solids * row.count * circle.count * grid.count[0] * grid.count[1] * grid.count[2] *
+           static_cast<double>(std::max<size_t>(places.size(), 1)) * (mirror ? 2 : 1);
+}
