@@ -93,7 +93,7 @@ public:
     void LoadDataFromCloud();
 
 private:
-    struct Progress;
+    struct Reads;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -104,22 +104,29 @@ private:
     void GoBack();
     void FinishLoading();
     void ReleaseWithError(Text& line, std::string message);
-    static std::string SystemText(const std::string& key);
+    bool MustAwaitCheck() const { return !auth && runningChecks > 0; }
+    static std::string SystemText(std::string_view key);
 
     // CloudManagerAccount.cpp
     Routine LoginAsync(std::string email, std::string password);
     Routine RegisterAsync(std::string name, std::string email, std::string password);
     bool CheckRegistration(const std::string& name, const std::string& email);
+    void UndoRegistration(const UserHandle& newUser, const TaskError& error);
+    void ReportRefusal(Text& line, const TaskError& error, const char* key, const char* fixedText);
     void StoreAccount(const std::string& email, const std::string& password);
     void AuthStateChanged();
 
     // CloudManagerSlot.cpp
     DatabaseReference UserNode() const;
+    Task<DataSnapshot> StartSummary();
     Routine LoadInfoData();
-    void ResetSummary();
+    void ShowSaveInfo(const DataSnapshot& node);
+    void SetSummaryTexts(const std::string& text);
+    void ShowCopyButtons(bool shown);
     void ShowSummary(const Task<DataSnapshot>& read);
-    void ReturnToSlot(const std::string& errorKey);
-    void CompleteCopy(const std::string& messageKey);
+    void ReturnToSlot(std::string_view errorKey);
+    void AimAtComplete(std::string_view messageKey);
+    bool BeginSlotStep();
     static void WarnOfFailure(const TaskError& error);
 
     // CloudManagerSave.cpp
@@ -137,8 +144,12 @@ private:
 
     // CloudManagerLoad.cpp
     Routine LoadProgress();
-    void ApplyProgress(const Progress& progress);
-    void EnsureOwnedWeapon();
+    Reads ReadProgress() const;
+    Task<DataSnapshot> LoadItemData(const std::string& id) const;
+    Task<DataSnapshot> LoadResource() const;
+    Task<DataSnapshot> LoadEquipmentSlot() const;
+    Task<DataSnapshot> LoadPlayTime() const;
+    void ApplyReads(const Reads& reads);
 
     int runningChecks = 0;
 };

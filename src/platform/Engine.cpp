@@ -7,6 +7,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/CloudServices.h"
 #include "platform/storage/Credentials.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -35,7 +36,7 @@ struct Engine::Services {
         : dataFolder(options.dataFolder), log(options.dataFolder / "game.log", options.logToTerminal),
           time(options.utcStart), random(options.seed), preferences(options.dataFolder),
           credentials(options.dataFolder, options.useKeyring), content(options.contentFolders),
-          audio(options.useSoundCard)
+          audio(options.useSoundCard), cloud(options.cloudUrl, options.dataFolder / "cloud.db", options.cloudTimeout)
     {
     }
 
@@ -49,6 +50,7 @@ struct Engine::Services {
     Scene scene;
     Content content;
     Audio audio;
+    CloudServices cloud;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options))
@@ -79,6 +81,7 @@ void Engine::Frame(double realSeconds)
 {
     Scene& scene = services->scene;
     services->time.BeginFrame(realSeconds);
+    services->cloud.Update();
 
     scene.RunPendingStarts();
     while (services->time.NextPhysicsStep()) {

@@ -21,9 +21,10 @@ struct EngineOptions {
     Vec2i screenSize{1280, 720};
     bool touch = false;
     bool logToTerminal = true;
-    bool useSoundCard = false; ///< Otherwise sound is mixed only on demand.
-    bool useKeyring = false;   ///< Otherwise secrets stay in memory.
-    std::string cloudUrl;      ///< Empty for the service inside the game.
+    bool useSoundCard = false;                      ///< Otherwise sound is mixed only on demand.
+    bool useKeyring = false;                        ///< Otherwise secrets stay in memory.
+    std::string cloudUrl;                           ///< Empty for the service inside the game.
+    std::chrono::milliseconds cloudTimeout{15'000}; ///< On the wall clock, as the network knows no frames.
 };
 
 /// Owns the scene, the clocks, the random generator and the services, and runs them frame by frame. It needs no

@@ -42,7 +42,7 @@ private:
         std::function<void()> handler;
     };
 
-    Task<UserHandle> OpenSession(std::string_view route, const std::string& email, const std::string& password);
+    Task<UserHandle> RequestUser(std::string_view route, const std::string& email, const std::string& password);
     void SetCurrentUser(UserHandle user);
 
     CloudConnection& connection;

@@ -19,7 +19,7 @@ std::string_view ToString(DependencyStatus status);
 /// `localFile`. No file, socket or thread exists before the first request.
 class CloudServices : public Service<CloudServices> {
 public:
-    CloudServices(std::string url, std::filesystem::path localFile, std::chrono::milliseconds timeout);
+    CloudServices(const std::string& url, const std::filesystem::path& localFile, std::chrono::milliseconds timeout);
     ~CloudServices();
 
     /// Whether the services can be used as they are set up. It does not ask whether the server is there.
@@ -32,7 +32,7 @@ public:
     void Update();
 
 private:
-    std::string url;
+    DependencyStatus status;
     std::unique_ptr<CloudConnection> connection;
     AccountService accounts;
     std::vector<Task<DependencyStatus>> checks;

@@ -1,0 +1,167 @@
+#include "cloud/CloudManager.h"
+
+#include "cloud/CloudLayout.h"
+#include "core/GameData.h"
+#include "platform/scene/Log.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr double secondsPerHour = 3600;
+
+/// Turns the tree's texts into values. What is absent reads as 0 or empty; what is garbled is noted.
+class SaveParser {
+public:
+    std::optional<std::string> garbledKey;
+
+    int Integer(const DataSnapshot& leaf) { return leaf.Exists() ? Number<int>(leaf, leaf.value.value_or("")) : 0; }
+
+    /// With a decimal point or a decimal comma.
+    double Hours(const DataSnapshot& leaf)
+    {
+        std::string text = leaf.value.value_or("");
+        std::ranges::replace(text, ',', '.');
+        const double hours = Number<double>(leaf, text);
+        if (!std::isfinite(hours) || hours < 0)
+            garbledKey = leaf.key;
+        return hours;
+    }
+
+    std::string UpgradeTime(const DataSnapshot& leaf)
+    {
+        const std::string text = leaf.value.value_or("");
+        if (!leaf.children.empty() || (!text.empty() && !ParseStoredTime(text)))
+            garbledKey = leaf.key;
+        return text;
+    }
+
+private:
+    template <class T>
+    T Number(const DataSnapshot& leaf, std::string_view text)
+    {
+        T number = 0;
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+        if (error != std::errc{} || end != text.end())
+            garbledKey = leaf.key;
+        return number;
+    }
+};
+
+void LogLoaded(const GameData::Progress& progress)
+{
+    for (const GameData::Item_Data& item : progress.items)
+        Log::Info("Loaded from Database : Item {} Rank: {} Upgrade Time: {}", item.id, item.rank, item.upgradeTime);
+    for (int index = 0; index < Currency::Count; ++index)
+        Log::Info("Loaded from Database : Resource {} Amount: {}", index, progress.resources[index]);
+    for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
+        Log::Info("Loaded from Database : Equipment Slot {} id: {}", slot, progress.equipIndex[slot]);
+}
+
+} // namespace
+
+/// The requests of one load.
+struct CloudManager::Reads {
+    std::vector<Task<DataSnapshot>> items; ///< In the order of the item records.
+    Task<DataSnapshot> resources;
+    Task<DataSnapshot> equipmentSlots;
+    Task<DataSnapshot> userNode;
+
+    std::vector<Task<DataSnapshot>> All() const
+    {
+        std::vector<Task<DataSnapshot>> all = items;
+        all.insert(all.end(), {resources, equipmentSlots, userNode});
+        return all;
+    }
+
+    GameData::Progress Parse(const GameData& local, SaveParser& parser) const
+    {
+        GameData::Progress progress;
+        for (int i = 0; i < std::ssize(items); ++i) {
+            const DataSnapshot& item = items[i].Result();
+            progress.items.push_back({local.GetItemDataValue(i, GameData::ItemId),
+                                      parser.Integer(item.Child(CloudKey::rank)),
+                                      parser.UpgradeTime(item.Child(CloudKey::upgradeDate))});
+        }
+        for (int index = 0; index < Currency::Count; ++index)
+            progress.resources[index] = parser.Integer(resources.Result().Child(std::to_string(index)));
+        for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
+            progress.equipIndex[slot] = parser.Integer(equipmentSlots.Result().Child(std::to_string(slot)));
+
+        const DataSnapshot& hours = userNode.Result().Child(CloudKey::playTime);
+        progress.playTime = hours.Exists() ? parser.Hours(hours) * secondsPerHour : local.play_time;
+        return progress;
+    }
+};
+
+void CloudManager::LoadDataFromCloud()
+{
+    if (BeginSlotStep())
+        StartRoutine(LoadProgress());
+}
+
+/// Local progress changes only once all of the cloud's is here, so that the two are never mixed.
+Routine CloudManager::LoadProgress()
+{
+    const Reads reads = ReadProgress();
+    const std::vector<Task<DataSnapshot>> all = reads.All();
+    co_await Until([&] { return std::ranges::all_of(all, &Task<DataSnapshot>::IsCompleted); });
+
+    for (const Task<DataSnapshot>& read : all)
+        if (read.IsFaulted())
+            WarnOfFailure(read.Error());
+
+    // An early first save has no name, so only the items tell whether there is a save.
+    if (std::ranges::any_of(all, &Task<DataSnapshot>::IsFaulted))
+        ReturnToSlot(CloudError::requestFailed);
+    else if (reads.userNode.Result().Child(CloudKey::items).children.empty())
+        ReturnToSlot(CloudError::nothingSaved);
+    else
+        ApplyReads(reads);
+}
+
+CloudManager::Reads CloudManager::ReadProgress() const
+{
+    Reads reads;
+    for (int i = 0; i < gameData->GetItemDataLength(); ++i)
+        reads.items.push_back(LoadItemData(gameData->GetItemDataValue(i, GameData::ItemId)));
+    reads.resources = LoadResource();
+    reads.equipmentSlots = LoadEquipmentSlot();
+    reads.userNode = LoadPlayTime();
+    return reads;
+}
+
+Task<DataSnapshot> CloudManager::LoadItemData(const std::string& id) const
+{
+    return UserNode().Child(CloudKey::items).Child(id).GetValue();
+}
+
+Task<DataSnapshot> CloudManager::LoadResource() const
+{
+    return UserNode().Child(CloudKey::resources).GetValue();
+}
+
+Task<DataSnapshot> CloudManager::LoadEquipmentSlot() const
+{
+    return UserNode().Child(CloudKey::equipmentSlots).GetValue();
+}
+
+Task<DataSnapshot> CloudManager::LoadPlayTime() const
+{
+    return UserNode().GetValue();
+}
+
+void CloudManager::ApplyReads(const Reads& reads)
+{
+    SaveParser parser;
+    const GameData::Progress progress = reads.Parse(*gameData, parser);
+    if (parser.garbledKey) {
+        Log::Warning("The cloud save has an unreadable '{}'", *parser.garbledKey);
+        return ReturnToSlot(CloudError::requestFailed);
+    }
+
+    gameData->ReplaceProgress(progress);
+    LogLoaded(progress);
+    AimAtComplete("system_cloud_complete2");
+    canLoad = true;
+}
