@@ -5,6 +5,7 @@
 
 class Action;
 class Animator;
+class Character;
 class CharacterController;
 class Equipment;
 class HitBox;

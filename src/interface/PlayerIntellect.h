@@ -27,6 +27,9 @@ public:
 
     void SetPlayerCharacter();
 
+    /// Answers `initPlayer` at once, and clears it.
+    void PlacePlayer();
+
     /// Strips the hero of all that a run has left on it, and heals it.
     void CleanPlayer();
 
@@ -35,7 +38,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    void PlacePlayer();
     void ResetPlayerPosition();
     void SendPlayInput();
     void SendMenuInput();

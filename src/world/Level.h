@@ -70,25 +70,35 @@ public:
 private:
     struct Chain;
     struct RoomPlan;
+    enum class Substitute { Corner, OtherTurn, Straight };
 
     void OnStart() override;
     void OnFrame() override;
     void SetFightMode(bool fight);
+    void PlayLevelMusic() const;
 
-    void PlaceBaseRoom(const Quat& startRot);
+    // Choosing rooms
     void BuildSlot(Chain& chain);
-    Ref<Room> PickCandidate(int slot);
+    RoomPlan DrawRoom(Chain& chain);
+    std::vector<Ref<Room>> GatherCandidates(int slot);
     void ApplySpecialRooms(int slot, RoomPlan& plan) const;
     void ApplyRareRooms(RoomPlan& plan) const;
     void ApplyFinalRooms(Chain& chain, RoomPlan& plan) const;
-    Ref<Room> Place(Ref<Room> roomTemplate);
-    bool SteerClear(Ref<Room>& room);
-    void Replace(Ref<Room>& room, Ref<Room> roomTemplate, std::string_view need);
+
+    // Placing them
+    void PlaceBaseRoom(const Quat& startRot);
+    Ref<Room> Place(Ref<Room> roomTemplate) const;
+    bool ReachesDeadEnd(Ref<Room>& room) const;
+    bool ReplaceIfBlocked(Ref<Room>& room, float lookAhead, Substitute substitute) const;
+    Ref<Room> SubstituteFor(const Room& room, Substitute substitute) const;
     static bool CheckPath(const Object& endPoint, float distance);
     void Furnish(Room& room, const Chain& chain, const RoomPlan& plan);
     void PlaceExit(const Room& lastRoom) const;
+
+    // Reading the kit
     Ref<FightScene> FightOfCircle(const std::vector<Ref<FightScene>>& fights, std::string_view field) const;
     int LootTableOfCircle() const;
+    bool IsUsable(Ref<Room> roomTemplate) const;
     void ReportFault(std::string_view problem) const;
 
     int roomCount = 0;

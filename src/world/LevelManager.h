@@ -65,17 +65,17 @@ private:
     void EndRun();
     void EnterNextCircle();
     bool IsRunWon() const;
+    Ref<LevelCircle> CurrentCircle() const;
     int LevelsInCircle() const;
+    Ref<Level> LevelTemplate() const;
 
     void SetupLevel();
-    Quat RemoveLevel();
-    void BuildLevel();
-    void PresentLevel() const;
-    void OpenNewCircleDialog();
+    void RemoveLevel();
+    void EnterLevel(Ref<Level> levelTemplate);
+    void OpenNewCircleDialog() const;
 
     bool IsTestOpen() const;
-    void OpenTest();
-    void CloseTest();
+    void SpawnTestSubject();
 
     int currentRank = 0;
     int currentCircleIndex = 0;

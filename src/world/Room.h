@@ -9,6 +9,8 @@ class Level;
 /// One link of a level's chain, with at most one fight. Its pivot is its entrance and it extends along its own -z.
 class Room final : public Component {
 public:
+    static constexpr int noLootTable = -1;
+
     // Decoration: one member of each group is shown
     std::vector<Ref<Object>> decorVariations;
     std::vector<Ref<Object>> decorVariations2;
@@ -65,6 +67,6 @@ private:
     void SpawnEnemies();
     Ref<Character> SpawnEnemy(Ref<Character> enemyTemplate, const Object& spawnPoint) const;
 
-    int lootTableIndex = -1;
+    int lootTableIndex = noLootTable;
     Ref<FightScene> fightScene;
 };

@@ -86,9 +86,10 @@ private:
     // Senses
     void CheckTargets();
     void SelectMainTarget();
-    Vec3 OwnPosition() const;
+    Vec3 OwnPosition() const { return object->Position(); }
     Vec3 MainTargetPosition() const;
     float GetTargetDistance() const;
+    static float GetDistance(const Vec3& from, const Vec3& to) { return Distance(from, to); }
     bool CheckForStructure(const Vec3& direction, float distance, bool checkChar) const;
     static bool CheckForStructureLine(const Vec3& from, const Vec3& to, bool checkChar);
     void CalculateRetreat2();
@@ -96,13 +97,14 @@ private:
     Ref<Object> BestWaypoint(const Vec3& goal) const;
 
     // Phases
+    void Think();
     void SetPhase(Phase next, float seconds);
     void StartWandering();
     void StartEngaging();
     bool RestAfterAction();
     void WatchCloseness();
     void Wander() const;
-    bool PrepareCounter();
+    bool AdvanceCounter();
     void Engage();
     void Chase();
     void FindWayToTarget();
@@ -113,9 +115,12 @@ private:
     void EndPhase();
 
     // Skills
-    Skill& SkillAt(int slot) const;
+    bool IsBusy() const;
+    bool IsReady(int slot) const;
+    bool HasCountered() const;
     bool ConfirmSkill(int skillIndex, bool useSkillRange);
     bool ConfirmFirstSkill(const std::vector<int>& slots, bool useSkillRange);
+    bool SuitsRange(const Skill& skill) const;
     bool SuitsHealth(const Skill& skill) const;
 
     Ref<Character> mainCharacter;
