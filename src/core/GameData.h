@@ -184,6 +184,7 @@ private:
     void FollowLanguageSetting();
     void SetPlayTime(double seconds);
 
+    void SaveItemData() const;
     void LoadItemData();
     void LoadPassword();
 
@@ -199,6 +200,7 @@ private:
     int RollCurrencies(LootPoint& lootPoint, int rank, int dangerLevel, bool boss);
     Ref<Equipment> DrawNewItem(int lootTableIndex, bool boss) const;
     int GiveItem(LootPoint& lootPoint, Equipment& item);
+    void RecordGain(int resource, int rank, int amount);
 
     // Catalogues. All but the runes are replaced by live copies at the start.
     Catalogue weapons = Catalogue(5);

@@ -14,6 +14,7 @@ class PlayerInput;
 class PlayerIntellect;
 class StatList;
 class TimeManager;
+struct AdLoadResult;
 struct AdReward;
 
 /// The hub through which everything finds everything else. It owns the four services, the input map and the ads,
@@ -91,6 +92,8 @@ private:
     void OnCreate() override;
     void OnStart() override { RequestRewardedAd(); }
 
+    void OnInterstitialLoaded(const AdLoadResult& result);
+    void OnRewardedAdLoaded(const AdLoadResult& result);
     void SetAdOnScreen(bool onScreen) const;
     void OnAdClosed() const;
     void OnReward(const AdReward& reward);

@@ -1,0 +1,110 @@
+#include "core/Equipment.h"
+#include "core/GameData.h"
+#include "core/Lists.h"
+#include "core/Numbers.h"
+
+namespace {
+
+template <class T>
+T NearestEntry(const std::vector<T>& table, int index)
+{
+    return table.empty() ? T{} : table[std::clamp<std::ptrdiff_t>(index, 0, std::ssize(table) - 1)];
+}
+
+GameData::Catalogue PresentItems(std::initializer_list<const GameData::Catalogue*> catalogues)
+{
+    GameData::Catalogue items;
+    for (const GameData::Catalogue* catalogue : catalogues)
+        for (const Ref<Equipment>& item : *catalogue)
+            if (item)
+                items.push_back(item);
+    return items;
+}
+
+bool IsOwned(Ref<Equipment> item)
+{
+    return item && item->rank > 0;
+}
+
+} // namespace
+
+Ref<Equipment> GameData::FindItem(const Catalogue& catalogue, std::string_view id)
+{
+    for (const Ref<Equipment>& item : catalogue)
+        if (item && item->itemID == id)
+            return item;
+    return {};
+}
+
+GameData::Catalogue GameData::RecordedItems() const
+{
+    return PresentItems({&weapons, &artefacts, &outfits, &achievements});
+}
+
+GameData::Catalogue GameData::UpgradableItems() const
+{
+    return PresentItems({&weapons, &artefacts});
+}
+
+void GameData::CheckAllItems()
+{
+    for (const Ref<Equipment>& item : PresentItems({&weapons, &artefacts, &runes}))
+        item->CheckUpgradeStatus();
+}
+
+void GameData::Equip(int slot, int itemIndex)
+{
+    equipIndex.at(slot) = itemIndex;
+    SaveGame();
+}
+
+std::array<Ref<Equipment>, EquipmentSlot::Count> GameData::GetEquippedItems() const
+{
+    const std::array catalogues{&weapons, &artefacts, &artefacts, &artefacts, &runes, &outfits};
+    std::array<Ref<Equipment>, EquipmentSlot::Count> items;
+    for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
+        items[slot] = EntryOrNone(*catalogues[slot], equipIndex[slot]);
+    return items;
+}
+
+void GameData::EnsureOwnedWeapon()
+{
+    if (const Ref<Equipment> first = FindItem(weapons, startingWeapon))
+        first->rank = std::max(first->rank, 1);
+
+    int& held = equipIndex[EquipmentSlot::Weapon];
+    if (!IsOwned(EntryOrNone(weapons, held)))
+        held = static_cast<int>(std::ranges::find_if(weapons, IsOwned) - weapons.begin());
+}
+
+void GameData::AchievementAddValue(std::string_view id, int value, bool set)
+{
+    const Ref<Equipment> achievement = FindItem(achievements, id);
+    if (!achievement)
+        return;
+
+    if (set)
+        achievement->SetValueAchievement(value);
+    else
+        achievement->AddValueAchievement(value);
+}
+
+Ref<ResourceList> GameData::GetCost(int rank) const
+{
+    return NearestEntry(standartItemCostList, rank - 1);
+}
+
+float GameData::GetUpgradeTime(int rank) const
+{
+    return NearestEntry(standartUpgradeTimes, rank - 1);
+}
+
+int GameData::GetUpgradeGemCost(float hours) const
+{
+    return TruncateToInt(std::ceil(std::max(standartUpgradeRushCost, standartUpgradeRushCost * hours)));
+}
+
+int GameData::GetSkinGemCost(int priceRange) const
+{
+    return NearestEntry(standartSkinGemCostList, priceRange);
+}

@@ -1,0 +1,122 @@
+#include "core/GameData.h"
+#include "core/ResourceList.h"
+#include "core/SaveKeys.h"
+#include "platform/scene/Log.h"
+#include "platform/storage/Preferences.h"
+
+namespace {
+
+constexpr int savedResourceCount = 6;    // The format has room for two currencies that do not exist.
+constexpr int mostRecords = 10'000;      // Far more than any catalogue holds.
+constexpr float playTimeInterval = 15;
+
+} // namespace
+
+void GameData::SaveGame()
+{
+    if (saveErased)
+        return;
+
+    UpdateItemData();
+    Preferences& store = Preferences::Get();
+    store.SetString(SaveKey::id, setting_id);
+    store.SetString(SaveKey::name, setting_name);
+    store.SetInt(SaveKey::language, setting_language);
+    store.SetInt(SaveKey::unlockDifficulty, unlock_difficulty);
+    for (int i = 0; i < savedResourceCount; ++i)
+        store.SetInt(SaveKey::Resource(i), resources->Get(i));
+    for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
+        store.SetInt(SaveKey::EquipIndex(slot), equipIndex[slot]);
+    store.SetFloat(SaveKey::playTime, static_cast<float>(play_time));
+    SaveItemData();
+
+    if (store.Flush())
+        Log::Info("Game data saved!");
+    else
+        Log::Error("Game data could not be saved!");
+}
+
+void GameData::SaveItemData() const
+{
+    Preferences& store = Preferences::Get();
+    store.SetInt(SaveKey::recordCount, GetItemDataLength());
+    for (int i = 0; i < GetItemDataLength(); ++i) {
+        const Item_Data& record = itemData[i];
+        store.SetString(SaveKey::ItemId(i), record.id);
+        store.SetInt(SaveKey::ItemRank(i), record.rank);
+        store.SetString(SaveKey::ItemUpgradeTime(i), record.upgradeTime);
+        Log::Info("Item - {} rank - {} saved", record.id, record.rank);
+    }
+}
+
+void GameData::LoadGame()
+{
+    const Preferences& store = Preferences::Get();
+    if (!store.HasKey(SaveKey::id)) {
+        Log::Warning("There is no save data!");
+        return;
+    }
+
+    setting_id = store.GetString(SaveKey::id);
+    LoadGameSettings();
+    unlock_difficulty = store.GetInt(SaveKey::unlockDifficulty);
+    for (int i = 0; i < savedResourceCount; ++i)
+        resources->Modify(i, store.GetInt(SaveKey::Resource(i)), false);
+    for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
+        equipIndex[slot] = store.GetInt(SaveKey::EquipIndex(slot));
+    SetPlayTime(store.GetFloat(SaveKey::playTime));
+    LoadItemData();
+    Log::Info("Game data loaded!");
+}
+
+void GameData::LoadItemData()
+{
+    const Preferences& store = Preferences::Get();
+    int count = store.GetInt(SaveKey::recordCount);
+    if (count < 1 || count > mostRecords) {
+        Log::Warning("The saved {} makes no sense; reading all the records there are.", SaveKey::recordCount);
+        count = 0;
+        while (store.HasKey(SaveKey::ItemId(count)))
+            ++count;
+    }
+
+    for (int i = 0; i < count; ++i) {
+        const std::string id = store.GetString(SaveKey::ItemId(i));
+        const int rank = store.GetInt(SaveKey::ItemRank(i));
+        if (rank < 0)
+            Log::Warning("The saved rank of {} makes no sense and is ignored.", id);
+        SetItemData(id, rank, store.GetString(SaveKey::ItemUpgradeTime(i)), false);
+    }
+}
+
+void GameData::ReplaceProgress(const Progress& progress)
+{
+    UpdateItemData();
+    for (const Item_Data& record : progress.items)
+        SetItemData(record.id, record.rank, record.upgradeTime, true);
+    for (int i = 0; i < Currency::Count; ++i)
+        resources->Modify(i, progress.resources[i], true);
+    equipIndex = progress.equipIndex;
+    SetPlayTime(progress.playTime);
+
+    ApplyItemData();
+    EnsureOwnedWeapon();
+    UpdateItemData();
+}
+
+void GameData::SetPlayTime(double seconds)
+{
+    const bool storable = seconds >= 0 && seconds <= std::numeric_limits<float>::max();
+    if (!storable)
+        Log::Warning("The saved play time makes no sense and starts from zero.");
+    play_time = storable ? seconds : 0;
+}
+
+void GameData::CountPlayTime()
+{
+    play_time += Time::Delta();
+    if (Time::Now() > nextPlayTimeSave && !saveErased) {
+        Preferences::Get().SetFloat(SaveKey::playTime, static_cast<float>(play_time));
+        nextPlayTimeSave = Time::Now() + playTimeInterval;
+    }
+}
