@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
+#include "core/CoreComponents.h"
 #include "interface/Addons/Pixelation/PixelationComponents.h"
 #include "world/WorldComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry)
 {
+    RegisterCoreComponents(registry);
     RegisterWorldComponents(registry);
     RegisterPixelationComponents(registry);
 }

@@ -24,8 +24,7 @@ float LoadVolume(const std::string& key)
         return fullVolume;
 
     const float volume = store.GetFloat(key);
-    const bool isText = !store.GetString(key).empty();
-    if (!isText && volume >= 0 && volume <= fullVolume)
+    if (volume >= 0 && volume <= fullVolume)
         return volume;
     Log::Warning("The saved {} is no volume and is ignored.", key);
     return fullVolume;

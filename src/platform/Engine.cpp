@@ -7,6 +7,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/CloudServices.h"
 #include "platform/storage/Credentials.h"
 #include "platform/storage/DataFolder.h"
@@ -51,6 +52,7 @@ struct Engine::Services {
     Content content;
     Audio audio;
     CloudServices cloud;
+    Advertising advertising;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options))
@@ -82,6 +84,7 @@ void Engine::Frame(double realSeconds)
     Scene& scene = services->scene;
     services->time.BeginFrame(realSeconds);
     services->cloud.Update();
+    services->advertising.Update();
 
     scene.RunPendingStarts();
     while (services->time.NextPhysicsStep()) {

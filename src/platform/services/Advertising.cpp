@@ -51,7 +51,7 @@ void Advertising::Load(std::string unit, LoadListener listener)
     requests.push_back({std::move(unit), std::move(listener)});
 }
 
-void Advertising::BeginFrame()
+void Advertising::Update()
 {
     for (const Request& request : std::exchange(requests, {}))
         Tell(request.listener, Serve(request.unit));

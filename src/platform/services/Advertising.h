@@ -65,7 +65,7 @@ public:
     Ref<Notice> CurrentNotice() const { return notice; }
 
     /// Tells the listeners what has happened since the last frame.
-    void BeginFrame();
+    void Update();
 
 private:
     friend class Ad;
