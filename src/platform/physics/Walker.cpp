@@ -1,0 +1,297 @@
+#include "platform/physics/Walker.h"
+
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/CollisionWorld.h"
+
+namespace {
+
+constexpr float skin = 0.004f;        ///< The gap kept to every surface, so that the seams between tiles catch nothing.
+constexpr float groundReach = 0.05f;  ///< Ground this near still carries.
+constexpr float caughtDepth = 0.05f;  ///< Deeper than this in a wall is more than rounding.
+constexpr float longestStride = 0.5f; ///< A longer move is split, so that it follows the ground.
+constexpr float longestShove = 0.15f; ///< How far one move takes it out of other characters.
+constexpr float steepestDescent = 1.5f;
+constexpr int maxStrides = 200;
+constexpr int maxSlides = 5;
+constexpr int maxEscapes = 4;
+
+bool IsWall(const Body& body)
+{
+    return body.layer != Layer::Character;
+}
+
+Vec3 Level(const Vec3& vector)
+{
+    return WithY(vector, 0);
+}
+
+} // namespace
+
+Walker::Walker(const CharacterController& controller, float range)
+    : controller(controller), capsule(controller.WorldShape()), range(range),
+      leastUpright(std::cos(glm::radians(controller.slopeLimit)))
+{
+    GatherNeighbours();
+}
+
+void Walker::GatherNeighbours()
+{
+    constexpr LayerMask wallsAndCharacters{Layer::Default, Layer::Structure, Layer::Character};
+    const bool passing = controller.object->GetLayer() == Layer::Passing;
+    const float reach = range + longestShove + groundReach;
+    const Bounds area = capsule.GetBounds().Grown({reach, reach * steepestDescent + controller.stepOffset, reach});
+
+    neighbours.clear();
+    neighbours.reserve(16);
+    CollisionWorld::Get().SearchWithin(passing ? CollisionWorld::wallLayers : wallsAndCharacters, area,
+                                       [&](const Body& body) {
+                                           if (!body.collider->isTrigger && body.collider->object != controller.object)
+                                               neighbours.push_back(&body);
+                                       });
+    std::ranges::sort(neighbours, {}, &Body::serial);
+}
+
+void Walker::FindFooting()
+{
+    const Vec3 start = capsule.center;
+    groundHeight.reset();
+    if (IsClearAt(start))
+        Land(groundReach);
+    capsule.center = start;
+}
+
+void Walker::Move(const Vec3& offset)
+{
+    if (LeaveWalls())
+        Land(groundReach);
+
+    const Vec3 level = Level(offset) + WayOutOfCrowd();
+    if (!IsZero(level)) {
+        const int strides = std::min(static_cast<int>(glm::length(level) / longestStride) + 1, maxStrides);
+        for (int i = 0; i < strides; ++i)
+            Stride(level / static_cast<float>(strides));
+    }
+    if (offset.y > 0 || (offset.y < 0 && !groundHeight))
+        MoveVertically(offset.y);
+}
+
+/// The distance of the contact is how far it can go and still keep its skin.
+std::optional<Walker::Contact> Walker::SweepAgainst(const Body& body, const Vec3& direction, float distance) const
+{
+    auto impact = Sweep(capsule, direction, distance, body.shape, StartingInside::BlocksInward);
+    if (!impact)
+        return std::nullopt;
+    const float closing = std::max(-glm::dot(impact->normal, direction), skin);
+    impact->distance = std::max(impact->distance - skin / closing, 0.0f);
+    return Contact{*impact, &body};
+}
+
+/// Goes straight, up to the first obstacle.
+std::optional<Walker::Contact> Walker::Travel(const Vec3& offset, Obstacles obstacles)
+{
+    const Vec3 direction = Normalized(offset);
+    const float distance = glm::length(offset);
+    std::optional<Contact> first;
+    for (const Body* body : neighbours) {
+        if (obstacles == Obstacles::Walls && !IsWall(*body))
+            continue;
+        const auto contact = SweepAgainst(*body, direction, distance);
+        if (contact && (!first || contact->distance < first->distance))
+            first = contact;
+    }
+    capsule.center += first ? direction * first->distance : offset;
+    return first;
+}
+
+/// True when it had to move.
+bool Walker::LeaveWalls()
+{
+    for (int escapes = 0; escapes < maxEscapes; ++escapes) {
+        const Body* deepest = nullptr;
+        Gap gap{.distance = skin / 4};
+        for (const Body* body : neighbours) {
+            const Gap candidate = IsWall(*body) ? MeasureGap(capsule, body->shape) : gap;
+            if (candidate.distance < gap.distance) {
+                deepest = body;
+                gap = candidate;
+            }
+        }
+        if (!deepest)
+            return escapes > 0;
+
+        const Vec3 outside = capsule.center + gap.normal * (skin - gap.distance);
+        const bool isDeep = gap.distance < -caughtDepth;
+        if (IsZero(gap.normal) || (isDeep && !IsClearAt(outside)))
+            BreakOutOf(deepest->shape);
+        else
+            capsule.center = outside;
+        if (isDeep)
+            GatherNeighbours();
+    }
+    return true;
+}
+
+/// Takes the shortest way out that is not downward, and if it can, one that does not end in another wall.
+void Walker::BreakOutOf(const Shape& wall)
+{
+    const Vec3 slope = wall.axes * Normalized(Vec3{0, wall.halfSize.z, -wall.halfSize.y});
+    const Vec3 top = wall.kind == Shape::Kind::Ramp && !IsZero(slope) ? slope : Axis::up;
+    Vec3 best = capsule.center;
+    std::pair bestCost{true, CollisionWorld::farthest};
+    for (const Vec3& way : {top, wall.axes[0], -wall.axes[0], wall.axes[1], -wall.axes[1], wall.axes[2], -wall.axes[2]}) {
+        const float depth = wall.Reach(way) + capsule.Reach(way) - glm::dot(capsule.center - wall.center, way) + skin;
+        const Vec3 outside = capsule.center + way * depth;
+        const std::pair cost{!IsClearAt(outside), depth};
+        if (way.y > -groundReach && cost < bestCost) {
+            best = outside;
+            bestCost = cost;
+        }
+    }
+    capsule.center = best;
+}
+
+bool Walker::IsClearAt(const Vec3& center) const
+{
+    Shape there = capsule;
+    there.center = center;
+    bool clear = true;
+    CollisionWorld::Get().SearchWithin(CollisionWorld::wallLayers, there.GetBounds(), [&](const Body& body) {
+        if (!body.collider->isTrigger && body.collider->object != controller.object)
+            clear = clear && MeasureGap(there, body.shape).distance >= -caughtDepth;
+    });
+    return clear;
+}
+
+/// This is walked like any other move, so no crowd can press it through a wall.
+Vec3 Walker::WayOutOfCrowd() const
+{
+    Vec3 way;
+    for (const Body* body : neighbours) {
+        const Gap gap = IsWall(*body) ? Gap{} : MeasureGap(capsule, body->shape);
+        if (gap.distance > -skin)
+            continue;
+        Vec3 away = Normalized(Level(IsZero(gap.normal) ? capsule.center - body->shape.center : gap.normal));
+        if (IsZero(away)) {
+            // Those that stand on the very same spot each take a heading of their own.
+            const auto heading = static_cast<float>(controller.Serial() % 360);
+            away = {std::sin(heading), 0, std::cos(heading)};
+        }
+        way += away * (skin - gap.distance);
+    }
+    return Normalized(way) * std::min(glm::length(way), longestShove);
+}
+
+void Walker::Stride(const Vec3& offset)
+{
+    const Vec3 start = capsule.center;
+    const bool metStep = Slide(offset);
+    if (metStep) {
+        const Vec3 slid = std::exchange(capsule.center, start);
+        const auto ground = groundHeight;
+        if (StepUp(offset) && glm::dot(capsule.center - slid, offset) > 0)
+            return;
+        capsule.center = slid;
+        groundHeight = ground;
+    }
+    Land(groundHeight ? controller.stepOffset + glm::length(offset) * steepestDescent : groundReach);
+}
+
+/// Goes up slopes and along walls. True when something in the way was low enough to be a step.
+bool Walker::Slide(const Vec3& offset)
+{
+    bool metStep = false;
+    Vec3 left = offset;
+    Vec3 lastWall;
+    for (int i = 0; i < maxSlides && !IsZero(left); ++i) {
+        const auto contact = Travel(left, Obstacles::WallsAndCharacters);
+        if (!contact)
+            break;
+
+        left = Level(left) * (1 - contact->distance / glm::length(left));
+        const Vec3& normal = contact->normal;
+        const bool isLow = groundHeight && contact->point.y <= *groundHeight + controller.stepOffset + skin;
+        if (IsWall(*contact->body) && normal.y >= leastUpright) {
+            left.y = std::max(-glm::dot(left, normal) / normal.y, 0.0f);
+            continue;
+        }
+
+        metStep = metStep || (IsWall(*contact->body) && isLow);
+        const Vec3 wall = Normalized(Level(normal));
+        left -= wall * std::min(glm::dot(left, wall), 0.0f);
+        const bool isCornered = glm::dot(left, lastWall) < -skin * glm::length(left) || glm::dot(left, offset) <= 0;
+        if (isCornered)
+            break;
+        lastWall = wall;
+    }
+    return metStep;
+}
+
+/// Up, across and down again. False when that ends on nothing to stand on, or higher than a step.
+bool Walker::StepUp(const Vec3& offset)
+{
+    const float from = *groundHeight;
+    Travel(Axis::up * controller.stepOffset, Obstacles::Walls);
+    Slide(offset);
+    Land(controller.stepOffset + groundReach);
+    return groundHeight && *groundHeight <= from + controller.stepOffset + skin;
+}
+
+void Walker::MoveVertically(float rise)
+{
+    const float startHeight = capsule.center.y;
+    groundHeight.reset();
+    Vec3 left = Axis::up * rise;
+    std::optional<Contact> contact;
+    for (int i = 0; i < maxSlides && !IsZero(left); ++i) {
+        contact = Travel(left, Obstacles::Walls);
+        if (!contact || rise > 0 || CanStandOn(*contact))
+            break;
+        left *= 1 - contact->distance / glm::length(left);
+        left -= contact->normal * glm::dot(left, contact->normal);
+    }
+    if (rise > 0)
+        return;
+
+    // Wedged between two slopes it must count as standing, or it could never walk out.
+    Land(groundReach);
+    constexpr float stalled = 0.01f;
+    if (!groundHeight && contact && startHeight - capsule.center.y < -rise * stalled)
+        groundHeight = contact->point.y;
+}
+
+/// Comes down on ground that lies within that depth, or else stays where it is, in the air.
+void Walker::Land(float depth)
+{
+    float drop = depth;
+    std::optional<Contact> ground;
+    for (const Body* body : neighbours) {
+        const auto contact = IsWall(*body) ? SweepAgainst(*body, -Axis::up, depth) : std::nullopt;
+        if (!contact)
+            continue;
+        drop = std::min(drop, contact->distance);
+        if ((!ground || contact->distance < ground->distance) && CanStandOn(*contact))
+            ground = contact;
+    }
+
+    // At the foot of a steep slope the slope is met first, but the floor is right behind it.
+    groundHeight.reset();
+    if (ground && ground->distance <= drop + groundReach) {
+        capsule.center.y -= drop;
+        groundHeight = ground->point.y;
+    }
+}
+
+bool Walker::CanStandOn(const Contact& contact) const
+{
+    if (contact.normal.y >= leastUpright)
+        return true;
+
+    // The round foot meets the edge of a step at a slant. What counts then is the surface just behind the edge.
+    constexpr float inset = 0.02f;
+    if (capsule.radius * (1 - contact.normal.y) > controller.stepOffset + skin)
+        return false;
+    const Vec3 above = contact.point - Normalized(Level(contact.normal)) * inset + Axis::up * groundReach;
+    const auto tread =
+        Sweep(Shape::Sphere(above, 0), -Axis::up, 2 * groundReach, contact.body->shape, StartingInside::Passes);
+    return tread && tread->normal.y >= leastUpright;
+}
