@@ -1,8 +1,10 @@
 #include "platform/Engine.h"
 
 #include "platform/Components.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
@@ -50,6 +52,8 @@ struct Engine::Services {
     Credentials credentials;
     Scene scene;
     Content content;
+    Physics physics;
+    Animation animation;
     Audio audio;
     CloudServices cloud;
     Advertising advertising;
@@ -89,12 +93,14 @@ void Engine::Frame(double realSeconds)
     scene.RunPendingStarts();
     while (services->time.NextPhysicsStep()) {
         scene.RunPhysicsStep();
+        services->physics.SendOverlaps();
     }
 
     scene.RunPendingStarts();
     scene.RunFrame();
     scene.RunRoutines();
 
+    services->animation.Step(Time::Delta());
     services->audio.Update(realSeconds);
     scene.RemoveDestroyed();
     if (const auto index = scene.TakeLoadRequest())
