@@ -163,6 +163,7 @@ public:
 private:
     using Catalogue = std::vector<Ref<Equipment>>;
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -174,7 +175,8 @@ private:
     void UpdateScreenFrames();
     void UpdateBossView();
     void AnswerTriggers();
-    void UpdateCovers();
+    void UpdateLoadingFrame();
+    void UpdateDemonicFx();
     void SyncSliders();
 
     // The controls
@@ -206,6 +208,7 @@ private:
     void OpenGemDialog(bool open);
     void ShowRewardAd();
     void TransactionFx();
+    void CloseRunPanels();
     void AbortRun();
     void BackToTitle();
 
@@ -216,10 +219,13 @@ private:
 
     // Outfits and achievements
     void AddSkinsToContent(const Catalogue& skinList);
+    void UnlockEarnedSkins(const Catalogue& skinList) const;
+    void AddSkinButton(Ref<Equipment> skin, int skinIndex);
     void AddAchievementsToContent(const Catalogue& achievementList);
 
     // The offer
     void UpdateOverloads();
+    std::vector<Ref<Overload>> OfferCandidates(size_t excludedCards) const;
 
     Ref<GameData> gameData;
     Ref<AudioSource> audioSource;

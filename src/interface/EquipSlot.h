@@ -65,9 +65,12 @@ private:
     void OnFrame() override;
 
     void ResetLook();
+    void ShowEmpty();
     void WriteName();
     void WriteStats();
     void WriteWeaponStats();
+    void WriteRuneText();
+    void WriteArtefactStats();
     void WriteSpecial();
     void ShowTopRank();
     void ShowLocked();

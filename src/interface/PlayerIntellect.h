@@ -34,7 +34,6 @@ public:
     void CleanPlayer();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 

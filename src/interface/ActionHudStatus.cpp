@@ -1,0 +1,231 @@
+#include "combat/Character.h"
+#include "combat/Skill.h"
+#include "core/Equipment.h"
+#include "core/StatList.h"
+#include "interface/AchievementElement.h"
+#include "interface/ActionHud.h"
+#include "interface/MessagingSystem.h"
+#include "interface/NewItemInfoFrame.h"
+#include "interface/SkillButton.h"
+#include "interface/SkinsHud.h"
+#include "interface/SpriteBehavior.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The entries of `hpBars` and `limitBars`, of `barFlares`, and of `hudElements`
+enum Bar { CapBar, ValueBar, TrailBar };
+enum Flare { HealthFlare, GaugeFlare, LowHealthFlare };
+enum Element { HitFlash, LowHealthOverlay, UltimateFlash, GemFlash };
+
+constexpr Vec2 fullBar{218, 34};
+constexpr Vec2 fullHealthFlare{260, 20};
+constexpr Vec2 fullGaugeFlare{132, 10};
+constexpr float trailRate = 3;
+constexpr float lowHealthShare = 0.2f;
+constexpr float ultimateNotReady = 0.5f;
+
+constexpr float messageFadeTime = 0.2f;
+constexpr float bigMessageFadeTime = 0.4f;
+constexpr float bigMessageTime = 2.4f;
+constexpr float achievementPopupTime = 7;
+
+float ShareOfMaxHp(const Character& character, float value)
+{
+    return character.stats->hp > 0 ? value / character.stats->hp : 0;
+}
+
+Vec2 Filled(const Vec2& full, float share)
+{
+    return {full.x * share, full.y};
+}
+
+/// The trail lags behind a loss and keeps up with a gain.
+void FillBars(const std::array<Ref<Rect>, 3>& bars, float capShare, float share)
+{
+    const Vec2 size = Filled(fullBar, share);
+    bars[CapBar]->size = Filled(fullBar, capShare);
+    bars[ValueBar]->size = size;
+
+    Vec2& trail = bars[TrailBar]->size;
+    trail = Lerp(trail, size, trailRate * Time::Delta());
+    if (size.x > trail.x)
+        trail = size;
+}
+
+/// True when the flag was raised, which it then no longer is.
+bool TakeFlag(int& flag)
+{
+    if (flag != 1)
+        return false;
+    flag = 0;
+    return true;
+}
+
+float ReadyFraction(const Skill& skill)
+{
+    if (skill.currentCd <= 0 || (skill.currentCharges > 0 && !skill.rune))
+        return 1;
+    return Clamp01(1 - skill.currentCd / skill.skillCd);
+}
+
+/// Fades a frame in, and near the end of its time holds it at the start of its fade out.
+void KeepShown(SpriteBehavior& frame, float timeLeft, float fadeTime)
+{
+    frame.object->SetActive(true);
+    if (frame.fade)
+        frame.Fade(false);
+    if (timeLeft < fadeTime)
+        frame.Fade(true);
+}
+
+} // namespace
+
+void ActionHud::PlaySound(HudSound sound)
+{
+    if (audioSource)
+        audioSource->PlayOneShot(sounds.at(static_cast<size_t>(sound)));
+}
+
+void ActionHud::PlaySoundIndex(HudSound sound)
+{
+    if (audioSource && audioSource->IsPlaying())
+        audioSource->Stop();
+    PlaySound(sound);
+}
+
+void ActionHud::UpdateSkills()
+{
+    if (!targetChar)
+        return;
+
+    for (int i = 0; i < std::ssize(skillButtons); ++i) {
+        SkillButton& button = *skillButtons[i];
+        const Ref<Skill> skill = targetChar->SkillAt(SkillSlot::Dash + i);
+        button.object->SetActive(static_cast<bool>(skill));
+        if (!skill)
+            continue;
+
+        button.icon->sprite = skill->skillIcon;
+        button.ultimate = skill->ultimate;
+        button.haveCharges = skill->currentMaxCharges > 1 || skill->skillType == SkillType::rune;
+        button.currentCharges = static_cast<float>(skill->currentCharges);
+
+        if (!skill->ultimate) {
+            button.skillCdCof = ReadyFraction(*skill);
+        } else if (targetChar->limit < Character::fullLimit) {
+            button.skillCdCof = ultimateNotReady;
+        } else if (button.skillCdCof != 1) {
+            PlaySound(HudSound::UltimateReady);
+            button.skillCdCof = 1;
+        }
+    }
+}
+
+void ActionHud::UpdateBar()
+{
+    if (!targetChar)
+        return;
+
+    UpdateHealthBars();
+    UpdateLimitBars();
+    UpdateFlashes();
+}
+
+void ActionHud::UpdateHealthBars()
+{
+    const float share = ShareOfMaxHp(*targetChar, targetChar->health);
+    FillBars(hpBars, ShareOfMaxHp(*targetChar, targetChar->healthBuffer), share);
+    barFlares[HealthFlare]->object->Get<Rect>()->size = Filled(fullHealthFlare, share);
+
+    const bool low = share <= lowHealthShare && share != 0;
+    barFlares[LowHealthFlare]->object->SetActive(low);
+    hudElements[LowHealthOverlay]->object->SetActive(low);
+}
+
+void ActionHud::UpdateLimitBars()
+{
+    const float share = targetChar->limit / Character::fullLimit;
+    FillBars(limitBars, 0, share);
+    fullLimitFx->SetActive(targetChar->limit >= Character::fullLimit);
+    barFlares[GaugeFlare]->object->Get<Rect>()->size = Filled(fullGaugeFlare, share);
+}
+
+void ActionHud::UpdateFlashes()
+{
+    auto& flags = targetChar->statusTriggers;
+    if (TakeFlag(flags[StatusTrigger::HealthChanged]))
+        barFlares[HealthFlare]->Fade(true);
+    if (TakeFlag(flags[StatusTrigger::GaugeGained]))
+        barFlares[GaugeFlare]->Fade(true);
+    if (TakeFlag(flags[StatusTrigger::GotHit]))
+        hudElements[HitFlash]->Fade(true);
+    if (TakeFlag(flags[StatusTrigger::UltimateCast])) {
+        hudElements[UltimateFlash]->object->Get<Image>()->color = targetChar->ultimateColor;
+        hudElements[UltimateFlash]->Fade(true);
+    }
+    if (TakeFlag(gemTransactionTrigger))
+        hudElements[GemFlash]->Fade(true);
+}
+
+void ActionHud::UpdateMessage()
+{
+    if (!msgSystem)
+        return;
+    if (skins->object->IsActive()) {
+        systemMsgFrame->object->SetActive(false);
+        return;
+    }
+
+    if (msgSystem->messageTimer > 0) {
+        KeepShown(*systemMsgFrame, msgSystem->messageTimer, messageFadeTime);
+        systemMsgText->text = msgSystem->systemMessage;
+    }
+    if (msg2Timer > 0)
+        KeepShown(*systemMsgFrame2, msg2Timer, bigMessageFadeTime);
+}
+
+void ActionHud::SetBigMessage(const std::string& text)
+{
+    if (text == systemMsgText2->text)
+        return;
+
+    systemMsgText2->text = text;
+    if (!text.empty())
+        msg2Timer = bigMessageTime;
+}
+
+void ActionHud::StopBigMessage()
+{
+    msg2Timer = 0;
+    systemMsgFrame2->Fade(true);
+}
+
+void ActionHud::SetNewItemInfo(Ref<Equipment> equipment)
+{
+    newItemInfoFrame->object->SetActive(true);
+    newItemInfoFrame->Set(equipment);
+}
+
+void ActionHud::SetAchievementPopup(Ref<Equipment> achievement)
+{
+    achievementPopupTimer = achievementPopupTime;
+    PlaySound(HudSound::Achievement);
+
+    const Ref<AchievementElement> row = Instantiate(achievementElementPrefab, achievementPopupContent);
+    row->Set(achievement, true);
+    DestroyAfter(row->object, achievementPopupTime);
+    achievementPopupFx->Fade(true);
+}
+
+void ActionHud::UpdateAchievementPopup()
+{
+    if (!CountDown(achievementPopupTimer))
+        return;
+
+    achievementPopupMain->SetActive(false);
+    achievementPopupFx->Fade(true);
+}
