@@ -2,11 +2,13 @@
 
 #include "core/CoreComponents.h"
 #include "interface/Addons/Pixelation/PixelationComponents.h"
+#include "interface/InterfaceComponents.h"
 #include "world/WorldComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry)
 {
     RegisterCoreComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterInterfaceComponents(registry);
     RegisterPixelationComponents(registry);
 }

@@ -36,13 +36,24 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
 {
     registry.Add<AchievementElement>("AchievementElement");
     registry.Add<AchievementProgressPoint>("AchievementProgressPoint");
-    registry.Add<ActionHud>("ActionHud").Bind("InputAction", &ActionHud::InputAction).Bind("MenuAction", &ActionHud::MenuAction);
+    registry.Add<ActionHud>("ActionHud")
+        .Bind("InputAction", &ActionHud::InputAction)
+        .Bind("MenuAction", &ActionHud::MenuAction);
     registry.Add<CostView>("CostView");
     registry.Add<DialogHud>("DialogHud").Bind("NextDialog", &DialogHud::NextDialog);
-    registry.Add<EquipSlot>("EquipSlot").Bind("EquipItem", &EquipSlot::EquipItem).Bind("ViewItem", &EquipSlot::ViewItem).Bind("SetUpgrade", &EquipSlot::SetUpgrade).Bind("SetUpgradeGem", &EquipSlot::SetUpgradeGem).Bind("UpgradeError", &EquipSlot::UpgradeError);
-    registry.Add<GameSettings>("GameSettings").Bind("SetVolumeSound", &GameSettings::SetVolumeSound).Bind("SetVolumeMusic", &GameSettings::SetVolumeMusic);
+    registry.Add<EquipSlot>("EquipSlot")
+        .Bind("EquipItem", &EquipSlot::EquipItem)
+        .Bind("ViewItem", &EquipSlot::ViewItem)
+        .Bind("SetUpgrade", &EquipSlot::SetUpgrade)
+        .Bind("SetUpgradeGem", &EquipSlot::SetUpgradeGem)
+        .Bind("UpgradeError", &EquipSlot::UpgradeError);
+    registry.Add<GameSettings>("GameSettings")
+        .Bind("SetVolumeSound", &GameSettings::SetVolumeSound)
+        .Bind("SetVolumeMusic", &GameSettings::SetVolumeMusic);
     registry.Add<GemInfoHud>("GemInfoHud").Bind("Press", &GemInfoHud::Press);
-    registry.Add<InventoryHud>("InventoryHud").Bind("SetIndex", &InventoryHud::SetIndex).Bind("SetInput", &InventoryHud::SetInput);
+    registry.Add<InventoryHud>("InventoryHud")
+        .Bind("SetIndex", &InventoryHud::SetIndex)
+        .Bind("SetInput", &InventoryHud::SetInput);
     registry.Add<MessagingSystem>("MessagingSystem");
     registry.Add<NewItemInfoFrame>("NewItemInfoFrame").Bind("Close", &NewItemInfoFrame::Close);
     registry.Add<OverloadHud>("OverloadHud");
@@ -50,10 +61,16 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
     registry.Add<PlayerIntellect>("PlayerIntellect");
     registry.Add<ResourceUnit>("ResourceUnit");
     registry.Add<ResourceView>("ResourceView");
-    registry.Add<SettingsHud>("SettingsHud").Bind("SetVolumeSound", &SettingsHud::SetVolumeSound).Bind("SetVolumeMusic", &SettingsHud::SetVolumeMusic);
+    registry.Add<SettingsHud>("SettingsHud")
+        .Bind("SetVolumeSound", &SettingsHud::SetVolumeSound)
+        .Bind("SetVolumeMusic", &SettingsHud::SetVolumeMusic);
     registry.Add<SetupHud>("SetupHud").Bind("SetIndex", &SetupHud::SetIndex).Bind("SetInput", &SetupHud::SetInput);
     registry.Add<SkillButton>("SkillButton").Bind("Press", &SkillButton::Press);
     registry.Add<SkinButton>("SkinButton").Bind("ChooseSkin", &SkinButton::ChooseSkin);
     registry.Add<SkinsHud>("SkinsHud").Bind("UnlockSkin", &SkinsHud::UnlockSkin).Bind("SetInput", &SkinsHud::SetInput);
-    registry.Add<TitleScreen>("TitleScreen").Bind("StartPressed", &TitleScreen::StartPressed).Bind("TurnOnCredits", &TitleScreen::TurnOnCredits).Bind("TurnOnLanguage", &TitleScreen::TurnOnLanguage).Bind("SetLanguage", &TitleScreen::SetLanguage);
+    registry.Add<TitleScreen>("TitleScreen")
+        .Bind("StartPressed", &TitleScreen::StartPressed)
+        .Bind("TurnOnCredits", &TitleScreen::TurnOnCredits)
+        .Bind("TurnOnLanguage", &TitleScreen::TurnOnLanguage)
+        .Bind("SetLanguage", &TitleScreen::SetLanguage);
 }
