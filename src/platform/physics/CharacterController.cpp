@@ -32,10 +32,10 @@ bool CharacterController::IsGrounded() const
     return footing->groundHeight.has_value();
 }
 
-Shape CharacterController::WorldShape() const
+Convex CharacterController::WorldShape() const
 {
     const Vec3 halfSize = glm::abs(object->Scale() * Vec3{radius, height / 2, radius});
-    return Shape{.center = object->ToWorld(center), .halfSize = halfSize}.ToCapsule();
+    return Convex{.center = object->ToWorld(center), .halfSize = halfSize}.ToCapsule();
 }
 
 void CharacterController::Remember(std::optional<float> groundHeight) const

@@ -21,7 +21,7 @@ public:
     /// Whether it stands on something now. Caught in a wall or a floor it does not, so that gravity moves and frees it.
     bool IsGrounded() const;
 
-    Shape WorldShape() const override;
+    Convex WorldShape() const override;
 
 private:
     /// What was last found out about the ground. It holds for as long as neither the capsule nor any wall has moved.

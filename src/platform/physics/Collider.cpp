@@ -29,11 +29,11 @@ void Collider::OnPoseChanged()
     }
 }
 
-Shape Collider::PlaceBox(const Vec3& size) const
+Convex Collider::PlaceBox(const Vec3& size) const
 {
     const Object& owner = *object;
     const Mat4& matrix = owner.Matrix();
-    Shape box{.kind = Shape::Kind::Box, .center = owner.ToWorld(center), .axes = glm::mat3_cast(owner.Rotation())};
+    Convex box{.kind = Convex::Kind::Box, .center = owner.ToWorld(center), .axes = glm::mat3_cast(owner.Rotation())};
     for (int i = 0; i < 3; ++i) {
         const float scale = glm::dot(Vec3{matrix[i]}, box.axes[i]);
         box.halfSize[i] = std::abs(size[i] * scale) / 2;
@@ -43,30 +43,30 @@ Shape Collider::PlaceBox(const Vec3& size) const
     return box;
 }
 
-Shape BoxCollider::WorldShape() const
+Convex BoxCollider::WorldShape() const
 {
     return PlaceBox(size);
 }
 
-Shape RampCollider::WorldShape() const
+Convex RampCollider::WorldShape() const
 {
-    Shape ramp = PlaceBox(size);
-    ramp.kind = Shape::Kind::Ramp;
+    Convex ramp = PlaceBox(size);
+    ramp.kind = Convex::Kind::Ramp;
     return ramp;
 }
 
-Shape SphereCollider::WorldShape() const
+Convex SphereCollider::WorldShape() const
 {
     const Vec3 scale = glm::abs(object->Scale());
-    return Shape::Sphere(object->ToWorld(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
+    return Convex::Sphere(object->ToWorld(center), std::abs(radius) * std::max({scale.x, scale.y, scale.z}));
 }
 
-Shape CapsuleCollider::WorldShape() const
+Convex CapsuleCollider::WorldShape() const
 {
     const auto along = static_cast<int>(axis);
     Vec3 size{2 * radius};
     size[along] = height;
-    Shape capsule = PlaceBox(size);
+    Convex capsule = PlaceBox(size);
     std::swap(capsule.axes[along], capsule.axes[1]);
     std::swap(capsule.halfSize[along], capsule.halfSize.y);
     return capsule.ToCapsule();

@@ -3,7 +3,7 @@
 #include "platform/scene/Object.h"
 
 struct Body;
-struct Shape;
+struct Convex;
 
 /// Gives its object a shape in the collision world, for as long as it is running. The shape follows the object's pose
 /// and scale; its own measures are read when the collider is switched on or the object moves.
@@ -13,7 +13,7 @@ public:
     bool meetsShots = false; ///< For a shot that must notice others. There are too many for all of them to.
     Vec3 center;
 
-    virtual Shape WorldShape() const = 0;
+    virtual Convex WorldShape() const = 0;
 
 protected:
     void OnEnable() override;
@@ -21,7 +21,7 @@ protected:
     void OnPoseChanged() override;
 
     /// The world pose and a box of that size, for each kind to make its own shape of.
-    Shape PlaceBox(const Vec3& size) const;
+    Convex PlaceBox(const Vec3& size) const;
 
 private:
     Body* body = nullptr;
@@ -33,7 +33,7 @@ public:
 
     DATA_FIELDS(isTrigger, meetsShots, center, size)
 
-    Shape WorldShape() const override;
+    Convex WorldShape() const override;
 };
 
 /// The lower half of a box, cut so that it rises toward the object's forward axis.
@@ -43,7 +43,7 @@ public:
 
     DATA_FIELDS(isTrigger, meetsShots, center, size)
 
-    Shape WorldShape() const override;
+    Convex WorldShape() const override;
 };
 
 /// Stays round under an uneven scale, of which it takes the largest part.
@@ -53,7 +53,7 @@ public:
 
     DATA_FIELDS(isTrigger, meetsShots, center, radius)
 
-    Shape WorldShape() const override;
+    Convex WorldShape() const override;
 };
 
 enum class CapsuleAxis { X, Y, Z };
@@ -71,5 +71,5 @@ public:
 
     DATA_FIELDS(isTrigger, meetsShots, center, radius, height, axis)
 
-    Shape WorldShape() const override;
+    Convex WorldShape() const override;
 };

@@ -5,7 +5,7 @@ namespace {
 /// What has moved once gets this much room, and leaves the tree alone until it has used it up.
 constexpr float leeway = 0.5f;
 
-bool IsWithinWorld(const Bounds& bounds)
+bool IsWithinWorld(const BoundingBox& bounds)
 {
     for (int axis = 0; axis < 3; ++axis)
         if (!(bounds.min[axis] > -CollisionWorld::farthest && bounds.max[axis] < CollisionWorld::farthest))
@@ -66,7 +66,7 @@ void CollisionWorld::PlaceMoved(Group& group)
 void CollisionWorld::Place(Body& body)
 {
     body.shape = body.collider->WorldShape();
-    body.bounds = body.shape.GetBounds();
+    body.bounds = body.shape.Bounds();
     body.placed = IsWithinWorld(body.bounds);
     if (!body.placed || !HasTree(body.layer)) {
         RemoveLeaf(body);

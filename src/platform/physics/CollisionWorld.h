@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/Shape.h"
+#include "platform/physics/Convex.h"
 #include "platform/scene/Service.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -12,8 +12,8 @@
 
 /// What the world keeps of a running collider.
 struct Body {
-    Bounds bounds;
-    Shape shape;
+    BoundingBox bounds;
+    Convex shape;
     Collider* collider = nullptr;
     std::uint64_t serial = 0;
     Layer layer = Layer::Default;
@@ -58,9 +58,9 @@ public:
     }
 
     template <class Visit>
-    void SearchWithin(LayerMask layers, const Bounds& area, const Visit& visit)
+    void SearchWithin(LayerMask layers, const BoundingBox& area, const Visit& visit)
     {
-        const auto meetsArea = [&](const Bounds& bounds) { return area.Meets(bounds); };
+        const auto meetsArea = [&](const BoundingBox& bounds) { return area.Meets(bounds); };
         Search(layers, meetsArea, visit);
     }
 
@@ -81,7 +81,7 @@ private:
     {
         const btVector3& min = node.volume.Mins();
         const btVector3& max = node.volume.Maxs();
-        if (!test(Bounds{{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}}))
+        if (!test(BoundingBox{{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}}))
             return;
 
         if (node.isinternal()) {

@@ -30,10 +30,10 @@ public:
         for (int axis = 0; axis < 3; ++axis)
             inverse[axis] = 1 / (std::abs(ray.direction[axis]) < tiny ? tiny : ray.direction[axis]);
         const Vec3 end = origin + ray.direction * length;
-        area = Bounds{glm::min(origin, end), glm::max(origin, end)}.Grown(Vec3{radius});
+        area = BoundingBox{glm::min(origin, end), glm::max(origin, end)}.Grown(Vec3{radius});
     }
 
-    bool operator()(const Bounds& bounds) const
+    bool operator()(const BoundingBox& bounds) const
     {
         if (!area.Meets(bounds))
             return false;
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    Bounds area;
+    BoundingBox area;
     Vec3 origin;
     Vec3 inverse;
     float radius;
@@ -60,18 +60,20 @@ std::optional<RayHit> Cast(const Ray& ray, float radius, float distance, LayerMa
 
     constexpr float slack = 0.01f; ///< Keeps a surface that the ray only just reaches among the candidates.
     const float length = std::min(distance, CollisionWorld::farthest);
-    const Shape tip = Shape::Sphere(ray.origin, radius);
+    const Convex tip = Convex::Sphere(ray.origin, radius);
     const Body* nearest = nullptr;
     Impact first;
-    CollisionWorld::Get().Search(layers, Corridor{{ray.origin, direction}, radius + slack, length}, [&](const Body& body) {
-        if (triggers == Triggers::Ignore && body.collider->isTrigger)
-            return;
-        const auto impact = Sweep(tip, direction, length, body.shape, StartingInside::Passes);
-        if (impact && (!nearest || std::tie(impact->distance, body.serial) < std::tie(first.distance, nearest->serial))) {
-            nearest = &body;
-            first = *impact;
-        }
-    });
+    CollisionWorld::Get().Search(
+        layers, Corridor{{ray.origin, direction}, radius + slack, length}, [&](const Body& body) {
+            if (triggers == Triggers::Ignore && body.collider->isTrigger)
+                return;
+            const auto impact = Sweep(tip, direction, length, body.shape, StartingInside::Passes);
+            if (impact &&
+                (!nearest || std::tie(impact->distance, body.serial) < std::tie(first.distance, nearest->serial))) {
+                nearest = &body;
+                first = *impact;
+            }
+        });
     if (!nearest)
         return std::nullopt;
     return RayHit{nearest->collider->object, first.point, first.normal, first.distance};
@@ -116,9 +118,9 @@ std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float di
 
 std::vector<Ref<Object>> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask layers)
 {
-    const Shape sphere = Shape::Sphere(center, radius);
+    const Convex sphere = Convex::Sphere(center, radius);
     std::vector<std::pair<std::uint64_t, const Collider*>> found;
-    CollisionWorld::Get().SearchWithin(layers, sphere.GetBounds(), [&](const Body& body) {
+    CollisionWorld::Get().SearchWithin(layers, sphere.Bounds(), [&](const Body& body) {
         if (Overlap(sphere, body.shape))
             found.emplace_back(body.serial, body.collider);
     });
@@ -146,7 +148,9 @@ void Physics::SendOverlaps()
     }
 
     // A destroyed collider is not freed before the end of the frame, so the pairs outlast whatever the game does here.
-    std::ranges::sort(pairs, {}, [](const Pair& pair) { return std::pair{pair.older->Serial(), pair.younger->Serial()}; });
+    std::ranges::sort(pairs, {}, [](const Pair& pair) {
+        return std::pair{pair.older->Serial(), pair.younger->Serial()};
+    });
     for (const auto& [older, younger] : pairs) {
         Tell(*older, *younger);
         Tell(*younger, *older);

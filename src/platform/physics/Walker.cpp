@@ -39,7 +39,7 @@ void Walker::GatherNeighbours()
     constexpr LayerMask wallsAndCharacters{Layer::Default, Layer::Structure, Layer::Character};
     const bool passing = controller.object->GetLayer() == Layer::Passing;
     const float reach = range + longestShove + groundReach;
-    const Bounds area = capsule.GetBounds().Grown({reach, reach * steepestDescent + controller.stepOffset, reach});
+    const BoundingBox area = capsule.Bounds().Grown({reach, reach * steepestDescent + controller.stepOffset, reach});
 
     neighbours.clear();
     neighbours.reserve(16);
@@ -132,13 +132,14 @@ bool Walker::LeaveWalls()
 }
 
 /// Takes the shortest way out that is not downward, and if it can, one that does not end in another wall.
-void Walker::BreakOutOf(const Shape& wall)
+void Walker::BreakOutOf(const Convex& wall)
 {
     const Vec3 slope = wall.axes * Normalized(Vec3{0, wall.halfSize.z, -wall.halfSize.y});
-    const Vec3 top = wall.kind == Shape::Kind::Ramp && !IsZero(slope) ? slope : Axis::up;
+    const Vec3 top = wall.kind == Convex::Kind::Ramp && !IsZero(slope) ? slope : Axis::up;
     Vec3 best = capsule.center;
     std::pair bestCost{true, CollisionWorld::farthest};
-    for (const Vec3& way : {top, wall.axes[0], -wall.axes[0], wall.axes[1], -wall.axes[1], wall.axes[2], -wall.axes[2]}) {
+    for (const Vec3& way :
+         {top, wall.axes[0], -wall.axes[0], wall.axes[1], -wall.axes[1], wall.axes[2], -wall.axes[2]}) {
         const float depth = wall.Reach(way) + capsule.Reach(way) - glm::dot(capsule.center - wall.center, way) + skin;
         const Vec3 outside = capsule.center + way * depth;
         const std::pair cost{!IsClearAt(outside), depth};
@@ -152,10 +153,10 @@ void Walker::BreakOutOf(const Shape& wall)
 
 bool Walker::IsClearAt(const Vec3& center) const
 {
-    Shape there = capsule;
+    Convex there = capsule;
     there.center = center;
     bool clear = true;
-    CollisionWorld::Get().SearchWithin(CollisionWorld::wallLayers, there.GetBounds(), [&](const Body& body) {
+    CollisionWorld::Get().SearchWithin(CollisionWorld::wallLayers, there.Bounds(), [&](const Body& body) {
         if (!body.collider->isTrigger && body.collider->object != controller.object)
             clear = clear && MeasureGap(there, body.shape).distance >= -caughtDepth;
     });
@@ -292,6 +293,6 @@ bool Walker::CanStandOn(const Contact& contact) const
         return false;
     const Vec3 above = contact.point - Normalized(Level(contact.normal)) * inset + Axis::up * groundReach;
     const auto tread =
-        Sweep(Shape::Sphere(above, 0), -Axis::up, 2 * groundReach, contact.body->shape, StartingInside::Passes);
+        Sweep(Convex::Sphere(above, 0), -Axis::up, 2 * groundReach, contact.body->shape, StartingInside::Passes);
     return tread && tread->normal.y >= leastUpright;
 }

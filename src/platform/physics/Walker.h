@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/Convex.h"
 
 #include <vector>
 
@@ -35,7 +35,7 @@ private:
     std::optional<Contact> Travel(const Vec3& offset, Obstacles obstacles);
 
     bool LeaveWalls();
-    void BreakOutOf(const Shape& wall);
+    void BreakOutOf(const Convex& wall);
     bool IsClearAt(const Vec3& center) const;
     Vec3 WayOutOfCrowd() const;
 
@@ -47,7 +47,7 @@ private:
     bool CanStandOn(const Contact& contact) const;
 
     const CharacterController& controller;
-    Shape capsule;
+    Convex capsule;
     float range;
     float leastUpright; ///< The least y of a normal that can be stood on.
     std::vector<const Body*> neighbours;

@@ -6,13 +6,13 @@
 
 #include <optional>
 
-struct Bounds {
+struct BoundingBox {
     Vec3 min;
     Vec3 max;
 
-    Bounds Grown(const Vec3& margin) const { return {min - margin, max + margin}; }
+    BoundingBox Grown(const Vec3& margin) const { return {min - margin, max + margin}; }
 
-    bool Meets(const Bounds& other) const
+    bool Meets(const BoundingBox& other) const
     {
         return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
                min.y <= other.max.y && max.y >= other.min.y;
@@ -21,7 +21,7 @@ struct Bounds {
 
 /// A convex shape in the world. A round one is all that lies within `radius` of its core, a line along its own y axis:
 /// a capsule, a sphere, or the tip of a ray. A ramp is the half of a box that rises along its own z axis.
-struct Shape {
+struct Convex {
     enum class Kind { Round, Box, Ramp };
 
     Kind kind = Kind::Round;
@@ -30,12 +30,12 @@ struct Shape {
     Vec3 halfSize;
     float radius = 0;
 
-    static Shape Sphere(const Vec3& center, float radius) { return {.center = center, .radius = radius}; }
+    static Convex Sphere(const Vec3& center, float radius) { return {.center = center, .radius = radius}; }
 
     /// The capsule that is as wide and as tall as this box.
-    Shape ToCapsule() const;
+    Convex ToCapsule() const;
 
-    Bounds GetBounds() const;
+    BoundingBox Bounds() const;
 
     /// How far it reaches from its centre along a unit direction.
     float Reach(const Vec3& direction) const;
@@ -54,11 +54,11 @@ struct Impact {
     Vec3 point;
 };
 
-Gap MeasureGap(const Shape& round, const Shape& other);
-bool Overlap(const Shape& a, const Shape& b);
+Gap MeasureGap(const Convex& round, const Convex& other);
+bool Overlap(const Convex& a, const Convex& b);
 
 enum class StartingInside { Passes, BlocksInward };
 
 /// Moves a round shape along a unit direction until it touches the other.
-std::optional<Impact> Sweep(Shape round, const Vec3& direction, float distance, const Shape& other,
+std::optional<Impact> Sweep(Convex round, const Vec3& direction, float distance, const Convex& other,
                             StartingInside startingInside);

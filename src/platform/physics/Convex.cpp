@@ -1,4 +1,4 @@
-#include "platform/physics/Shape.h"
+#include "platform/physics/Convex.h"
 
 #include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -26,23 +26,23 @@ Vector NearestOnLine(const Vector& point, const Vector& from, const Vector& to)
 }
 
 /// In the solid's own space.
-Vec3 NearestInSolid(const Shape& solid, const Vec3& point)
+Vec3 NearestInSolid(const Convex& solid, const Vec3& point)
 {
     const Vec3& half = solid.halfSize;
     const Vec3 inBox = glm::clamp(point, -half, half);
-    if (solid.kind == Shape::Kind::Box || inBox.y * half.z <= inBox.z * half.y)
+    if (solid.kind == Convex::Kind::Box || inBox.y * half.z <= inBox.z * half.y)
         return inBox;
     const Vec2 top{half.y, half.z};
     return {inBox.x, NearestOnLine(Vec2{point.y, point.z}, -top, top)};
 }
 
-Nearest NearestOfCores(const Shape& a, const Shape& b)
+Nearest NearestOfCores(const Convex& a, const Convex& b)
 {
     const Vec3 between = b.center - a.center;
     const float alignment = glm::dot(a.axes[1], b.axes[1]);
     const float alongA = glm::dot(between, a.axes[1]);
     const float alongB = glm::dot(between, b.axes[1]);
-    const auto clampTo = [](const Shape& shape, float place) {
+    const auto clampTo = [](const Convex& shape, float place) {
         return std::clamp(place, -shape.halfSize.y, shape.halfSize.y);
     };
 
@@ -55,7 +55,7 @@ Nearest NearestOfCores(const Shape& a, const Shape& b)
 
 /// In the solid's own space. Along a line the distance to a convex solid has a single low point, which is mostly at
 /// one of its ends, and otherwise found by halving.
-Nearest NearestToSolid(const Shape& round, const Shape& solid)
+Nearest NearestToSolid(const Convex& round, const Convex& solid)
 {
     const Vec3 center = (round.center - solid.center) * solid.axes;
     if (round.halfSize.y == 0)
@@ -84,15 +84,15 @@ Nearest NearestToSolid(const Shape& round, const Shape& solid)
     return nearest;
 }
 
-bool SolidsOverlap(const Shape& a, const Shape& b)
+bool SolidsOverlap(const Convex& a, const Convex& b)
 {
     using Corners = std::array<btVector3, 8>;
-    const auto hullOf = [&](const Shape& solid, Corners& corners) {
+    const auto hullOf = [&](const Convex& solid, Corners& corners) {
         int count = 0;
         for (const float x : {-1.0f, 1.0f}) {
             for (const Vec2& side : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
                 const Vec3 corner = solid.center - a.center + solid.axes * (Vec3{x, side} * solid.halfSize);
-                if (solid.kind == Shape::Kind::Box || side.x <= side.y)
+                if (solid.kind == Convex::Kind::Box || side.x <= side.y)
                     corners[count++] = {corner.x, corner.y, corner.z};
             }
         }
@@ -109,20 +109,20 @@ bool SolidsOverlap(const Shape& a, const Shape& b)
 
 } // namespace
 
-Shape Shape::ToCapsule() const
+Convex Convex::ToCapsule() const
 {
     const float width = std::max(halfSize.x, halfSize.z);
     return {Kind::Round, center, axes, {0, std::max(halfSize.y - width, 0.0f), 0}, width};
 }
 
-Bounds Shape::GetBounds() const
+BoundingBox Convex::Bounds() const
 {
     const Vec3 extent =
         glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
     return {center - extent, center + extent};
 }
 
-float Shape::Reach(const Vec3& direction) const
+float Convex::Reach(const Vec3& direction) const
 {
     const Vec3 part = direction * axes * halfSize;
     if (kind == Kind::Ramp)
@@ -130,9 +130,9 @@ float Shape::Reach(const Vec3& direction) const
     return std::abs(part.x) + std::abs(part.y) + std::abs(part.z) + radius;
 }
 
-Gap MeasureGap(const Shape& round, const Shape& other)
+Gap MeasureGap(const Convex& round, const Convex& other)
 {
-    const bool isSolid = other.kind != Shape::Kind::Round;
+    const bool isSolid = other.kind != Convex::Kind::Round;
     const Nearest nearest = isSolid ? NearestToSolid(round, other) : NearestOfCores(round, other);
     const float length = Distance(nearest.own, nearest.other);
     const Vec3 normal = length < touching ? Vec3{} : (nearest.own - nearest.other) / length;
@@ -142,16 +142,16 @@ Gap MeasureGap(const Shape& round, const Shape& other)
     return {distance, normal, nearest.other + normal * other.radius};
 }
 
-bool Overlap(const Shape& a, const Shape& b)
+bool Overlap(const Convex& a, const Convex& b)
 {
-    if (a.kind == Shape::Kind::Round)
+    if (a.kind == Convex::Kind::Round)
         return MeasureGap(a, b).distance <= 0;
-    return b.kind == Shape::Kind::Round ? Overlap(b, a) : SolidsOverlap(a, b);
+    return b.kind == Convex::Kind::Round ? Overlap(b, a) : SolidsOverlap(a, b);
 }
 
 // A convex shape lies wholly behind the plane at its nearest point, so it is always safe to advance to that plane.
 // Against a flat face, one such step is exact.
-std::optional<Impact> Sweep(Shape round, const Vec3& direction, float distance, const Shape& other,
+std::optional<Impact> Sweep(Convex round, const Vec3& direction, float distance, const Convex& other,
                             StartingInside startingInside)
 {
     const Vec3 start = round.center;
