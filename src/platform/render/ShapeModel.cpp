@@ -2,10 +2,10 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/DataReader.h"
-#include "platform/render/Shape.h"
+#include "platform/render/ModelShape.h"
 
 struct ShapeModel::Description {
-    Shape::List list;
+    ModelShape::List list;
     std::vector<std::string> boneNames;
 };
 
@@ -22,9 +22,9 @@ void Spell(const DataNode& node, std::string& text)
     text.push_back(')');
 }
 
-void CollectBones(const Shape::List& list, std::vector<std::string>& names)
+void CollectBones(const ModelShape::List& list, std::vector<std::string>& names)
 {
-    for (const Shape& shape : list.shapes) {
+    for (const ModelShape& shape : list.shapes) {
         for (const std::string& name : {shape.bone, shape.mirrorBone})
             if (!name.empty() && std::ranges::count(names, name) == 0)
                 names.push_back(name);
@@ -46,7 +46,7 @@ void ShapeModel::ReadData(const DataNode& node, DataReader& reader)
     });
 }
 
-const std::vector<Shape>& ShapeModel::Shapes() const
+const std::vector<ModelShape>& ShapeModel::Shapes() const
 {
     return Described().list.shapes;
 }

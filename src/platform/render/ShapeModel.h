@@ -6,7 +6,7 @@
 
 class DataReader;
 struct DataNode;
-struct Shape;
+struct ModelShape;
 
 /// A list of shapes that never changes. All that are written alike share one description, so copying one costs
 /// nothing and the renderer bakes each only once.
@@ -19,7 +19,7 @@ public:
     /// Null while there are no shapes.
     const std::shared_ptr<const Description>& Shared() const { return description; }
 
-    const std::vector<Shape>& Shapes() const;
+    const std::vector<ModelShape>& Shapes() const;
 
     /// The bones that the shapes name, each once.
     const std::vector<std::string>& BoneNames() const;

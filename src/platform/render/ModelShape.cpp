@@ -1,4 +1,4 @@
-#include "platform/render/Shape.h"
+#include "platform/render/ModelShape.h"
 
 #include "platform/content/Content.h"
 #include "platform/content/DataReader.h"
@@ -31,7 +31,7 @@ private:
     std::vector<const DataNode*>& open = Scene::Shared<OpenLists>().nodes;
 };
 
-int KindCount(const Shape& shape)
+int KindCount(const ModelShape& shape)
 {
     return shape.box.has_value() + shape.wedge.has_value() + shape.sphere.has_value() + shape.cylinder.has_value() +
            shape.cone.has_value() + shape.quad.has_value() + shape.disc.has_value() + shape.ring.has_value() +
@@ -40,7 +40,7 @@ int KindCount(const Shape& shape)
 
 } // namespace
 
-void Shape::Colors::ReadData(const DataNode& node, DataReader& reader)
+void ModelShape::Colors::ReadData(const DataNode& node, DataReader& reader)
 {
     if (node.IsScalar())
         reader.Read(choices.emplace_back(), node);
@@ -48,14 +48,14 @@ void Shape::Colors::ReadData(const DataNode& node, DataReader& reader)
         reader.Read(choices, node);
 }
 
-void Shape::List::ReadData(const DataNode& node, DataReader& reader)
+void ModelShape::List::ReadData(const DataNode& node, DataReader& reader)
 {
     const DataNode& list = Content::Include(node);
     const OpenList open{list, node};
     reader.Read(shapes, list);
 }
 
-void Shape::ReadData(const DataNode& node, DataReader& reader)
+void ModelShape::ReadData(const DataNode& node, DataReader& reader)
 {
     reader.ReadFields(*this, node);
 
@@ -74,10 +74,10 @@ void Shape::ReadData(const DataNode& node, DataReader& reader)
     mirror = mirror || !mirrorBone.empty();
 }
 
-double Shape::SolidCount() const
+double ModelShape::SolidCount() const
 {
     double solids = group.shapes.empty() ? 1 : 0;
-    for (const Shape& member : group.shapes)
+    for (const ModelShape& member : group.shapes)
         solids += member.SolidCount();
     return solids * row.count * circle.count * grid.count[0] * grid.count[1] * grid.count[2] *
            static_cast<double>(std::max<size_t>(places.size(), 1)) * (mirror ? 2 : 1);

@@ -25,7 +25,7 @@ constexpr std::string_view EnumNames(Fade)
 }
 
 /// One entry of a model, as docs/models.md describes it: a solid or a group of shapes, its look, and its copies.
-struct Shape {
+struct ModelShape {
     struct Row {
         int count = 1;
         Vec3 step;
@@ -72,7 +72,7 @@ struct Shape {
 
     /// Shapes written in place, or the path of a file that lists them.
     struct List {
-        std::vector<Shape> shapes;
+        std::vector<ModelShape> shapes;
 
         void ReadData(const DataNode& node, DataReader& reader);
     };

@@ -1,0 +1,13 @@
+uniform sampler2D picture;
+uniform float saturation;
+
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+
+void main()
+{
+    vec4 color = texture(picture, uv) * tint;
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    result = vec4(mix(vec3(grey), color.rgb, saturation), color.a);
+}

@@ -1,0 +1,98 @@
+#include "app/Folders.h"
+#include "app/Game.h"
+#include "platform/Engine.h"
+#include "platform/content/Content.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/GameLoop.h"
+#include "platform/render/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+enum ExitCode { Success, Failure, WrongOption, NoDisplay };
+
+constexpr int titleScene = 0;
+constexpr int smallestSide = 180;
+constexpr int largestSide = 8192;
+
+struct Arguments {
+    std::string dataFolder;
+    std::string contentFolder;
+    std::uint64_t seed = std::random_device{}();
+    std::array<int, 2> size{1280, 720};
+    bool fullscreen = false;
+    bool touch = false;
+    std::string cloudUrl;
+};
+
+void Declare(CLI::App& app, Arguments& arguments)
+{
+    app.add_option("--data-dir", arguments.dataFolder, "Keep the save and the log here")->option_text("DIR");
+    app.add_option("--content", arguments.contentFolder, "Read the content from here")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    app.add_option("--seed", arguments.seed, "Seed the random numbers")->option_text("N");
+    app.add_option("--size", arguments.size, "Open a window of this size")
+        ->delimiter('x')
+        ->check(CLI::Range(smallestSide, largestSide))
+        ->option_text("WxH");
+    app.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
+    app.add_flag("--touch", arguments.touch, "Show the touch controls; the mouse acts as a finger");
+    app.add_option("--cloud", arguments.cloudUrl, "Use the cloud server at this address")->option_text("URL");
+    app.set_version_flag("--version", "Cinderwake " GAME_VERSION);
+}
+
+void Play(const Arguments& arguments)
+{
+    Window window{{.title = "Cinderwake", .size = {arguments.size[0], arguments.size[1]}, .fullscreen = arguments.fullscreen}};
+
+    EngineOptions options;
+    options.dataFolder = arguments.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path{arguments.dataFolder};
+    options.contentFolders = ContentFolders(arguments.contentFolder);
+    options.registerComponents = RegisterGameComponents;
+    options.version = GAME_VERSION;
+    options.seed = arguments.seed;
+    options.screenSize = window.Size();
+    options.touch = arguments.touch || window.IsTouchOnly();
+    options.useSoundCard = true;
+    options.useKeyring = true;
+    options.cloudUrl = arguments.cloudUrl;
+
+    Engine engine{options};
+    if (!engine.LoadScene(titleScene))
+        throw std::runtime_error("the game's content cannot be read");
+    window.SetIcon(Bitmap::Load(Content::Locate(Content::Document("settings"), "Art/app_icon", ".svg")));
+    RunGameLoop(engine, window);
+}
+
+int Report(const std::exception& error, ExitCode code)
+{
+    fmt::print(stderr, "cinderwake: {}\n", error.what());
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Cinderwake, an action role-playing game.", "cinderwake"};
+    try {
+        Arguments arguments;
+        Declare(app, arguments);
+        app.parse(argc, argv);
+        Play(arguments);
+        return Success;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        return Report(error, WrongOption);
+    } catch (const NoDisplayError& error) {
+        return Report(error, NoDisplay);
+    } catch (const std::exception& error) {
+        return Report(error, Failure);
+    }
+}
