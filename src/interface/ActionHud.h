@@ -142,7 +142,6 @@ public:
     void MenuAction(MenuCode code);
     void MenuBack(bool noSound);
     void OpenTransactionResult(int amount);
-    void OpenOverloads(bool open);
     void OpenGameOverScreen();
     void SetTestOverload();
 
@@ -202,6 +201,7 @@ private:
     void OpenSettings(bool open);
     void OpenSetup(bool open);
     void OpenInventory(bool open);
+    void OpenOverloads(bool open);
     void OpenSkins(bool open);
     void OpenAchievements(bool open);
     void OpenRewardAdDialog(bool open);

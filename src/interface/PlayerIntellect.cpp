@@ -37,14 +37,8 @@ void PlayerIntellect::OnStart()
 
 void PlayerIntellect::OnFrame()
 {
-    // The level manager is older and so has had its frame: the hero is moved before any physics step in a new level.
-    if (initPlayer) {
-        if (mainCharacter)
-            ResetPlayerPosition();
-        else
-            SetPlayerCharacter();
-        initPlayer = false;
-    }
+    if (initPlayer)
+        PlacePlayer();
 
     moveVector = playerInput->PlayerMain().Move().ReadValue();
     if (!mainCharacter)
@@ -58,6 +52,15 @@ void PlayerIntellect::OnFrame()
         PlayerDeath();
     if (playerDeath && Time::Now() > mainCharacter->dieTimer)
         RespawnPlayer();
+}
+
+void PlayerIntellect::PlacePlayer()
+{
+    if (mainCharacter)
+        ResetPlayerPosition();
+    else
+        SetPlayerCharacter();
+    initPlayer = false;
 }
 
 void PlayerIntellect::SetPlayerCharacter()

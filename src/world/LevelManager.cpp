@@ -62,8 +62,8 @@ void PlacePlayer(const std::string& banner, int background)
 
 void CleanPlayer()
 {
-    if (Hub().GetPlayerCharacter())
-        Hub().GetPlayer()->CleanPlayer();
+    if (const Ref<PlayerIntellect> player = Hub().GetPlayer())
+        player->CleanPlayer();
     Hub().UpdatePlayer(true);
 }
 
@@ -171,6 +171,7 @@ void LevelManager::LoadBase(bool resetPlayer)
     if (IsTestOpen())
         StartTest();
     Hub().SetSystemTrigger(SystemSlot::Menu, noRequest);
+    Hub().SetSystemTrigger(SystemSlot::Dialog, noRequest);
     Hub().GetMusicManager()->SetTrack(baseTrack);
     if (currentRank > 0)
         EndRun();
@@ -198,12 +199,8 @@ void LevelManager::EndRun()
     // A death or a fast circle has been counted since the last loot was saved.
     data->SetSaveTimer();
 
-    // The run may have ended under its offer or its dialog, and neither belongs in the base.
-    Hub().SetSystemTrigger(SystemSlot::Dialog, DialogRequest::Hide);
-    if (const Ref<ActionHud> hud = Hub().GetHud()) {
-        hud->OpenOverloads(false);
+    if (const Ref<ActionHud> hud = Hub().GetHud())
         hud->OpenGameOverScreen();
-    }
 }
 
 void LevelManager::StartNextLevel(int startIndex, int startCircle)
