@@ -6,4 +6,9 @@
 class GameTest : public EngineTest {
 protected:
     GameTest();
+
+    /// Puts a catalogue that no retuning touches in place of the game's: the weapons "tedge" and "axe", the artefacts
+    /// "socket" and "charm", a rune, the outfits "plain" and "fancy", four achievements and two loot tables. Call it
+    /// before the hub is first asked for. `tuning` is YAML that overrides fields of `GameData`.
+    void UseSmallCatalogue(std::string_view tuning = "") const;
 };

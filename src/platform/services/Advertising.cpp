@@ -2,7 +2,6 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/DataReader.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Notice.h"
 
@@ -78,7 +77,6 @@ void Advertising::Open(Ad& ad)
     notice->object->KeepAcrossLoads();
     shown = ad.shared_from_this();
     ++shownCount;
-    Input::Get().SetBlocked(true);
 }
 
 void Advertising::FollowNotice()
@@ -94,6 +92,5 @@ void Advertising::Close()
     if (notice)
         Destroy(notice->object);
     notice = {};
-    Input::Get().SetBlocked(false);
     Tell(std::exchange(shown, {})->onClosed);
 }

@@ -48,8 +48,7 @@ private:
 };
 
 /// Loads and shows full-screen ads. No network is behind it: the units under "advertising" in the settings show the
-/// game's own notices in turn. While one is on screen the game takes no input. Listeners are told at the start of a
-/// frame, never from inside a call.
+/// game's own notices in turn. Listeners are told at the start of a frame, never from inside a call.
 class Advertising : public Service<Advertising> {
 public:
     using LoadListener = std::function<void(const AdLoadResult&)>;

@@ -5,7 +5,7 @@
 class Text;
 
 /// The top of a full-screen notice that stands in for an ad. It counts down in real seconds, and stays until it is
-/// closed.
+/// closed. A `Modal` beside it keeps all input from the game.
 class Notice final : public Component {
 public:
     float seconds = 3;

@@ -1,0 +1,207 @@
+#include "core/CoreTest.h"
+#include "core/LocalizationManager.h"
+
+#include <climits>
+
+namespace {
+
+class LocalSave : public CoreTest {
+protected:
+    /// A save with something in every part.
+    static void SaveSomeProgress()
+    {
+        Wallet().Modify(Currency::Coin, 123, true);
+        Sword().rank = 4;
+        Axe().rank = 2;
+        Data().play_time = 7200;
+        Data().SetVolumeSound(0.5f);
+        Data().SaveGameSettings();
+        Data().Equip(EquipmentSlot::Weapon, 1);
+    }
+};
+
+TEST_F(LocalSave, FreshInstallOwnsOnlyTheStartingItems)
+{
+    EXPECT_EQ(Logged("There is no save data!"), 1);
+    EXPECT_EQ(Axe().rank, 0);
+    EXPECT_EQ(Sword().object->name, "tedge");
+    for (const Ref<Equipment>& item : Data().GetEquippedItems())
+        EXPECT_EQ(item->rank, 1);
+}
+
+TEST_F(LocalSave, KeepsItsKeysAndComesBack)
+{
+    SaveSomeProgress();
+    Axe().SetUpgrade("5250083522427387904", false, false);
+    Data().SaveGame();
+    const std::string id = Store().GetString("Settings_ID");
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9]{16}"));
+
+    ++options.seed;
+    Relaunch();
+    EXPECT_EQ(Wallet().Get(Currency::Coin), 123);
+    EXPECT_EQ(Data().GetEquippedItems()[EquipmentSlot::Weapon]->itemID, "axe");
+    EXPECT_EQ(Data().GetPlayTime(), 2);
+    EXPECT_NEAR(Data().mixerSound.GetFloat("vol"), -6.02, 0.01);
+
+    Data().SaveGame();
+    EXPECT_EQ(Store().GetString("Settings_ID"), id);
+    EXPECT_EQ(Store().GetString("Settings_NextRewardAdTime"), "0");
+    EXPECT_EQ(Store().GetFloat("Settings_Sound"), 0.5f);
+    EXPECT_EQ(Store().GetInt("Resource_1"), 123);
+    EXPECT_TRUE(Store().HasKey("Resource_5"));
+    EXPECT_EQ(Store().GetInt("EquipIndex_0"), 1);
+    EXPECT_EQ(Store().GetFloat("Play_Time"), 7200);
+    EXPECT_EQ(Store().GetInt("Data_Length"), 10);
+    EXPECT_EQ(Store().GetString("ItemData_ID_1"), "axe");
+    EXPECT_EQ(Store().GetInt("ItemData_Rank_1"), 2);
+    EXPECT_EQ(Store().GetString("ItemData_UpgradeTime_1"), "5250083522427387904");
+}
+
+TEST_F(LocalSave, SettingsSurviveWithoutAFullSave)
+{
+    Data().SetVolumeMusic(0.25f);
+    Data().setting_language = 1;
+    RunFrames(5);
+    EXPECT_EQ(Logged("Settings are saved!"), 1);
+
+    Relaunch();
+    EXPECT_FALSE(Store().HasKey("Settings_ID"));
+    EXPECT_EQ(Hub().GetLocalizationManager()->localization, 1);
+    EXPECT_EQ(Data().setting_music, 0.25f);
+}
+
+TEST_F(LocalSave, SaveWithoutVolumesDoesNotMuteTheGame)
+{
+    Data().SaveGame();
+    Relaunch();
+    EXPECT_EQ(Data().GetVolumeSettings(), Vec2(1, 1));
+}
+
+TEST_F(LocalSave, ChangesThatComeTogetherShareOneSave)
+{
+    Axe().UnlockEquipment();
+    RunSeconds(0.1);
+    Data().GetOutfits()[1]->UnlockSkin();
+    RunSeconds(0.15);
+    EXPECT_EQ(Logged("Game data saved!"), 0);
+    RunSeconds(1);
+    EXPECT_EQ(Logged("Game data saved!"), 1);
+}
+
+TEST_F(LocalSave, QuittingPerformsThePendingSave)
+{
+    Axe().UnlockEquipment();
+    Relaunch();
+    EXPECT_EQ(Axe().rank, 1);
+    EXPECT_EQ(Logged("already destroyed"), 0);
+}
+
+TEST_F(LocalSave, NothingIsWrittenAfterAReset)
+{
+    Data().setting_language = 1;
+    RunFrames();
+    SaveSomeProgress();
+    Data().gameStarted = true;
+    Data().SetSaveTimer();
+    Data().ResetGameData();
+    RunFrames();
+
+    Relaunch();
+    for (const char* key : {"Settings_ID", "Settings_FirstTime", "Play_Time"})
+        EXPECT_FALSE(Store().HasKey(key)) << key;
+}
+
+TEST_F(LocalSave, FailedWriteIsNotReportedAsSaved)
+{
+    const auto obstacle = options.dataFolder / "preferences.db";
+    std::filesystem::create_directory(obstacle);
+    Data().AddGems(5);
+    EXPECT_EQ(Logged("Game data saved!"), 0);
+
+    std::filesystem::remove(obstacle);
+    Relaunch();
+    EXPECT_EQ(Wallet().Get(Currency::Gems), 5);
+}
+
+TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
+{
+    const struct {
+        const char* key;
+        Preferences::Value value;
+        const char* warning;
+        std::function<bool()> fellBack;
+    } cases[] = {
+        {"Data_Length", -5, "saved Data_Length", [] { return Axe().rank == 2; }},
+        {"Data_Length", INT_MAX, "saved Data_Length", [] { return Axe().rank == 2; }},
+        {"ItemData_Rank_1", INT_MAX, "of axe makes no sense", [] { return Axe().rank == 3; }},
+        {"ItemData_Rank_1", -7, "of axe makes no sense", [] { return Axe().rank == 0; }},
+        {"ItemData_UpgradeTime_1", "soon", "is no time", [] { return Axe().GetTimeLeft() == "00:00:59"; }},
+        {"Settings_NextRewardAdTime", "soon", "is no time", [] { return Data().next_reward_ad_time == timeNeverSet; }},
+        {"Settings_Language", 99, "no language", [] { return Data().setting_language == 0; }},
+        {"Settings_Music", "loud", "is no volume", [] { return Data().setting_music == 1; }},
+        {"Settings_Music", -1.0f, "is no volume", [] { return Data().setting_music == 1; }},
+        {"Play_Time", "long", "saved play time", [] { return Data().play_time == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Axe().Reset();
+        SaveSomeProgress();
+        if (const int* number = std::get_if<int>(&c.value))
+            Store().SetInt(c.key, *number);
+        else if (const float* fraction = std::get_if<float>(&c.value))
+            Store().SetFloat(c.key, *fraction);
+        else
+            Store().SetString(c.key, std::get<std::string>(c.value));
+
+        const int warningsBefore = Logged(c.warning);
+        Relaunch();
+        RunFrames();
+        EXPECT_TRUE(c.fellBack());
+        EXPECT_GT(Logged(c.warning), warningsBefore);
+        EXPECT_EQ(Wallet().Get(Currency::Coin), 123);
+        EXPECT_EQ(Sword().rank, 4);
+        EXPECT_EQ(Data().setting_sound, 0.5f);
+    }
+}
+
+TEST_F(LocalSave, OldPasswordMovesToTheProtectedStorage)
+{
+    Data().SaveGame();
+    Store().SetString("Settings_UserPassword", "hunter22");
+    for (int load = 0; load < 2; ++load) {
+        Data().setting_account_password.clear();
+        Data().LoadGameSettings();
+        EXPECT_EQ(Data().setting_account_password, "hunter22");
+        Data().SaveGameSettings();
+        EXPECT_FALSE(Store().HasKey("Settings_UserPassword"));
+    }
+}
+
+TEST_F(LocalSave, PlayTimeStillCountsAfterHundredsOfHours)
+{
+    Data().play_time = 1'000'000;
+    Data().gameStarted = true;
+    RunSeconds(16);
+    EXPECT_NEAR(Store().GetFloat("Play_Time"), 1'000'015, 0.2);
+}
+
+TEST_F(LocalSave, ReplacedProgressBringsNoFreeRankAndLeavesAWeapon)
+{
+    SaveSomeProgress();
+    Axe().SetUpgrade("", true, true);
+    Data().ReplaceProgress({.items = {{"tedge", 0, ""}, {"axe", 0, ""}, {"charm", 2, ""}, {"gone", 1, ""}},
+                            .resources = {1, 2, 3, 4},
+                            .equipIndex = {1, 1}});
+    RunSeconds(1);
+
+    Relaunch();
+    EXPECT_EQ(Axe().rank, 0);
+    EXPECT_EQ(Wallet().Get(Currency::Coin), 2);
+    const auto equipped = Data().GetEquippedItems();
+    EXPECT_EQ(equipped[EquipmentSlot::Weapon]->itemID, "tedge");
+    EXPECT_EQ(equipped[EquipmentSlot::Weapon]->rank, 1);
+    EXPECT_EQ(equipped[EquipmentSlot::Artefact1]->rank, 2);
+}
+
+} // namespace
