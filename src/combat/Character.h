@@ -363,7 +363,9 @@ public:
     void PlaySound(const AudioClip& soundClip, float volume);
 
 private:
-    enum class ShakePower { Hit = 1, Stun = 2, HardStun = 3 };
+    static constexpr float zoneSignalTime = 0.2f; ///< Bridges the gap between the physics steps that renew it.
+
+    enum class ShakePower { Hit, Stun, HardStun };
 
     /// Where a cast leaves its combo.
     struct ComboProgress {
@@ -377,6 +379,8 @@ private:
     void OnFrame() override;
 
     float Size() const { return object->LocalScale().y; }
+    bool IsBusy() const { return castTrigger > 0 || lockTimer > 0; }
+    bool IsPaused() const { return !isPlayer && botPauseTimer > 0; }
 
     // Set-up
     void CreateContainers();
@@ -404,10 +408,11 @@ private:
 
     // Status effects and passives
     float StatusFactor() const;
+    void CureFireAndPoison();
     void AddPassive(Ref<PassiveSkill> passive, int passiveRank, bool overload);
     void RemoveOverloadPassives();
     void SetPassives();
-    void ActivatePassives(bool PassiveSkill::*listens, Ref<Object> target);
+    void ActivatePassives(bool PassiveSkill::*listens, void (PassiveSkill::*react)(Ref<Object>), Ref<Object> target);
 
     // Damage
     float Mitigate(const Damage& damage) const;
@@ -449,7 +454,7 @@ private:
     void StartLock(const Action& action, bool repeating, float attackSpeed);
     void PauseBot(const Skill& skill, const Action& action, bool finished);
     void ReleaseMarker(const Action& action);
-    void DashOnCast(const Action& action, const Vec3& forward, float attackSpeed);
+    void DashOnCast(const Action& action, float attackSpeed);
     void ShowCast(const Action& action);
     void FireVolley(Skill& skill, Action& action);
     Ref<Object> LivingTarget();
@@ -459,7 +464,7 @@ private:
     float DamageFactor(const Shot& shot) const;
     float RollCrit(Projectile& projectile) const;
     void ScaleShot(const Shot& shot, const Projectile& projectile) const;
-    Launch LaunchFor(const Shot& shot, const Projectile& projectile) const;
+    Launch LaunchFor(const Shot& shot, const Projectile& projectile);
 
     // The frame
     void RunLock();
@@ -473,8 +478,11 @@ private:
     void UpdateGuard();
     void RecoverBalance();
     void RunForces();
+    void StartDash(const Vec2& dash, float speedFactor);
     void ClearDash();
     void Fall();
+    void DieInTheDeep();
+    void RemoveBodyWhenDue();
     void Char_Move();
     void PlayFootsteps();
     void Animate();

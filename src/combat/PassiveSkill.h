@@ -54,6 +54,9 @@ public:
     /// An event that it listens for has happened to `target`.
     void OnHitEffect(Ref<Object> target);
 
+    /// Its owner has just died, which no cooldown can wait for.
+    void OnDeathEffect(Ref<Object> target);
+
     /// The description in the current language, with the damage as it would be at that rank and with that factor.
     std::string GetInfo(int playerRank, float playerMod) const;
 
@@ -62,6 +65,7 @@ private:
     void OnFrame() override;
 
     bool ListensForEvents() const;
+    bool RollChance() const;
     void Fire(Ref<Object> hitTarget);
 
     Ref<Projectile> projectile;

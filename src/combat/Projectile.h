@@ -247,11 +247,12 @@ private:
     void Orient(const Launch& launch);
 
     // Flight
+    bool IsHoming() const { return homingToTarget || homingToDestination; }
     bool PauseForTimeStop();
     void ActivateWhenDue();
     void Fly();
     void Steer(float distanceFactor);
-    float TakeSlowdown();
+    float RunSlowdown();
     bool HasExpired() const;
     void TriggerOnHitPassives();
     void TestWalls();
