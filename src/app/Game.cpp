@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "combat/CombatComponents.h"
 #include "core/CoreComponents.h"
 #include "interface/Addons/Pixelation/PixelationComponents.h"
 #include "interface/InterfaceComponents.h"
@@ -8,6 +9,7 @@
 void RegisterGameComponents(ComponentRegistry& registry)
 {
     RegisterCoreComponents(registry);
+    RegisterCombatComponents(registry);
     RegisterWorldComponents(registry);
     RegisterInterfaceComponents(registry);
     RegisterPixelationComponents(registry);
