@@ -77,7 +77,7 @@ public:
     InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false);
 };
 
-/// Action maps built from a JSON description. They follow the engine's input for as long as both live.
+/// Action maps built from a JSON description. They follow the engine's input, and must not outlive it.
 class InputActionAsset {
 public:
     std::optional<InputBinding> bindingMask;         ///< Only the bindings that match it are live.

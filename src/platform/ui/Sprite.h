@@ -2,7 +2,11 @@
 
 #include "platform/math/Math.h"
 
+#include <memory>
+#include <string_view>
+
 class DataReader;
+struct Bitmap;
 struct DataNode;
 
 /// A picture from an SVG file, or none. Cheap to copy.
@@ -10,7 +14,19 @@ class Sprite {
 public:
     void ReadData(const DataNode& node, DataReader& reader);
 
-    explicit operator bool() const;
-    bool operator==(const Sprite& other) const;
-    Vec2 Size() const; ///< As the file states it.
+    explicit operator bool() const { return file != nullptr; }
+    bool operator==(const Sprite& other) const = default;
+    Vec2 Size() const;    ///< As the file states it.
+    float Border() const; ///< How much of each edge keeps its size when the sprite is stretched.
+
+    /// The same for all copies, and different for every file.
+    const void* Identity() const { return file.get(); }
+
+    /// Draws it with that many pixels along its longer side.
+    Bitmap Rasterize(int longSide) const;
+
+private:
+    struct File;
+
+    std::shared_ptr<const File> file;
 };

@@ -1,0 +1,113 @@
+#include "platform/ui/Atlas.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr int largestShared = 400;
+constexpr int shelfStep = 8;
+constexpr size_t mostPages = 3;
+constexpr int framesKept = 600;
+
+void MarkDirty(WidgetTexture& texture, int begin, int end)
+{
+    texture.dirtyBegin = texture.IsDirty() ? std::min(texture.dirtyBegin, begin) : begin;
+    texture.dirtyEnd = std::max(texture.dirtyEnd, end);
+}
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
+void CopyWithRim(const Bitmap& bitmap, WidgetTexture& page, const Vec2i& corner)
+{
+    for (int y = -1; y <= bitmap.size.y; ++y) {
+        const Rgba* from = &bitmap.pixels[std::clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
+        Rgba* to = &page.pixels[(corner.y + y) * page.size.x + corner.x];
+        for (int x = -1; x <= bitmap.size.x; ++x)
+            to[x] = from[std::clamp(x, 0, bitmap.size.x - 1)];
+    }
+    MarkDirty(page, corner.y - 1, corner.y + bitmap.size.y + 1);
+}
+
+} // namespace
+
+size_t Atlas::KeyHash::operator()(const Key& key) const
+{
+    size_t hash = std::hash<const void*>{}(key.source) + key.glyph;
+    for (const float length : {key.size, key.shift, key.outline})
+        hash = hash * 8191 + static_cast<size_t>(length * 16);
+    return hash;
+}
+
+void Atlas::BeginFrame()
+{
+    // Pages are never tidied. When sizes of the past have filled too many, what is still in use is drawn anew.
+    if (pages.size() > mostPages)
+        *this = {};
+
+    if (++frame % framesKept == 0) {
+        std::erase_if(regions, [&](const auto& entry) {
+            const Region& region = entry.second;
+            return frame - region.lastUse > framesKept && std::ranges::count(pages, region.texture) == 0;
+        });
+    }
+}
+
+template <class Rasterize>
+const Atlas::Region& Atlas::Find(const Key& key, Rasterize&& rasterize)
+{
+    auto found = regions.find(key);
+    if (found == regions.end())
+        found = regions.emplace(key, Store(rasterize())).first;
+    found->second.lastUse = frame;
+    return found->second;
+}
+
+const Atlas::Region& Atlas::White()
+{
+    return Find({}, [] { return Bitmap{{1, 1}, {Rgba{255, 255, 255, 255}}}; });
+}
+
+const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, int longSide)
+{
+    return Find({sprite.Identity(), 0, static_cast<float>(longSide)}, [&] { return sprite.Rasterize(longSide); });
+}
+
+const Atlas::Region& Atlas::OfGlyph(const Font& font, unsigned glyph, float size, float shift, float outline)
+{
+    return Find({font.Identity(), glyph, size, shift, outline},
+                [&] { return font.Rasterize(glyph, size, shift, outline); });
+}
+
+Atlas::Region Atlas::Store(Bitmap bitmap)
+{
+    const Vec2i size = bitmap.size;
+    if (std::max(size.x, size.y) > largestShared) {
+        auto texture = std::make_shared<WidgetTexture>(WidgetTexture{size, std::move(bitmap.pixels), 0, size.y});
+        return {std::move(texture), {{0, 1}, {1, 0}}, size, bitmap.offset};
+    }
+
+    const Vec2i corner = Reserve(size + 2) + 1;
+    CopyWithRim(bitmap, *pages.back(), corner);
+    const Vec2 side{pageSide};
+    const Box uv{Vec2(corner.x, corner.y + size.y) / side, Vec2(corner.x + size.x, corner.y) / side};
+    return {pages.back(), uv, size, bitmap.offset};
+}
+
+Vec2i Atlas::Reserve(const Vec2i& size)
+{
+    const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+    auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& other) { return other.height == height && other.next.x + size.x <= pageSide; });
+    if (shelf == shelves.end()) {
+        int top = shelves.empty() ? pageSide : shelves.back().next.y + shelves.back().height;
+        if (top + height > pageSide) {
+            pages.push_back(std::make_shared<WidgetTexture>(
+                WidgetTexture{Vec2i{pageSide}, std::vector<Rgba>(size_t{pageSide} * pageSide)}));
+            shelves.clear();
+            top = 0;
+        }
+        shelf = shelves.insert(shelves.end(), {{0, top}, height});
+    }
+    return std::exchange(shelf->next, shelf->next + Vec2i{size.x, 0});
+}

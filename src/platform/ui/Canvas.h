@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Box.h"
+
+enum class CanvasSpace { Screen, Behind, World };
+
+constexpr std::string_view EnumNames(CanvasSpace)
+{
+    return "screen, behind, world";
+}
+
+/// The root of a tree of widgets. Unless it stands in the world it fills the screen, with its middle at the world's
+/// origin, whatever it hangs under.
+class Canvas final : public Component {
+public:
+    static constexpr Vec2 smallestSize{1280, 720};
+
+    CanvasSpace space = CanvasSpace::Screen;
+    int order = 0; ///< A higher one lies on top.
+
+    DATA_FIELDS(space, order)
+
+    static float PixelsPerUnit();
+    static Box ScreenBounds(); ///< In canvas units.
+    static Vec2 ToScreen(const Vec2& canvasPoint);
+    static Vec2 FromScreen(const Vec2& screenPoint);
+
+    /// The nearest canvas on or above an object, or none.
+    static Ref<Canvas> Of(const Object& widget);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
