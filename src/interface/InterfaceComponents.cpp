@@ -7,6 +7,7 @@
 #include "interface/ActionHud.h"
 #include "interface/CostView.h"
 #include "interface/DialogHud.h"
+#include "interface/Engine/InputTracker.h"
 #include "interface/EquipSlot.h"
 #include "interface/GameSettings.h"
 #include "interface/GemInfoHud.h"
@@ -24,6 +25,7 @@
 #include "interface/SkinButton.h"
 #include "interface/SkinsHud.h"
 #include "interface/SpriteBehavior.h"
+#include "interface/SpriteTransformAnimation.h"
 #include "interface/TitleScreen.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
@@ -51,6 +53,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
         .Bind("SetVolumeSound", &GameSettings::SetVolumeSound)
         .Bind("SetVolumeMusic", &GameSettings::SetVolumeMusic);
     registry.Add<GemInfoHud>("GemInfoHud").Bind("Press", &GemInfoHud::Press);
+    registry.Add<InputTracker>("InputTracker");
     registry.Add<InventoryHud>("InventoryHud")
         .Bind("SetIndex", &InventoryHud::SetIndex)
         .Bind("SetInput", &InventoryHud::SetInput);
@@ -68,6 +71,9 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
     registry.Add<SkillButton>("SkillButton").Bind("Press", &SkillButton::Press);
     registry.Add<SkinButton>("SkinButton").Bind("ChooseSkin", &SkinButton::ChooseSkin);
     registry.Add<SkinsHud>("SkinsHud").Bind("UnlockSkin", &SkinsHud::UnlockSkin).Bind("SetInput", &SkinsHud::SetInput);
+    registry.Add<SpriteBehavior>("SpriteBehavior").Bind("ResetBehavior", &SpriteBehavior::ResetBehavior);
+    registry.Add<SpriteTransformAnimation>("SpriteTransformAnimation")
+        .Bind("Activate", &SpriteTransformAnimation::Activate);
     registry.Add<TitleScreen>("TitleScreen")
         .Bind("StartPressed", &TitleScreen::StartPressed)
         .Bind("TurnOnCredits", &TitleScreen::TurnOnCredits)

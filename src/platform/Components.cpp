@@ -9,6 +9,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/services/Notice.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
 
 void RegisterPlatformComponents(ComponentRegistry& registry)
 {
@@ -23,4 +24,5 @@ void RegisterPlatformComponents(ComponentRegistry& registry)
     registry.Add<AudioSource>("AudioSource");
     registry.Add<Notice>("Notice").Bind("Close", &Notice::Close);
     RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
 }

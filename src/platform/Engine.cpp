@@ -14,6 +14,7 @@
 #include "platform/storage/Credentials.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : dataFolder(options.dataFolder), log(options.dataFolder / "game.log", options.logToTerminal),
           time(options.utcStart), random(options.seed), preferences(options.dataFolder),
-          credentials(options.dataFolder, options.useKeyring), content(options.contentFolders),
+          credentials(options.dataFolder, options.useKeyring), input(options.touch), content(options.contentFolders),
           audio(options.useSoundCard), cloud(options.cloudUrl, options.dataFolder / "cloud.db", options.cloudTimeout)
     {
     }
@@ -50,11 +51,13 @@ struct Engine::Services {
     Random random;
     Preferences preferences;
     Credentials credentials;
+    Input input;
     Scene scene;
     Content content;
     Physics physics;
     Animation animation;
     Audio audio;
+    Widgets widgets;
     CloudServices cloud;
     Advertising advertising;
 };
@@ -87,6 +90,7 @@ void Engine::Frame(double realSeconds)
 {
     Scene& scene = services->scene;
     services->time.BeginFrame(realSeconds);
+    services->widgets.BeginFrame();
     services->cloud.Update();
     services->advertising.Update();
 
@@ -105,4 +109,5 @@ void Engine::Frame(double realSeconds)
     scene.RemoveDestroyed();
     if (const auto index = scene.TakeLoadRequest())
         LoadScene(*index);
+    services->widgets.EndFrame();
 }

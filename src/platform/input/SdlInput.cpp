@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 struct SdlInput::Gamepad {
     std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> controller;
     SDL_JoystickID id;
@@ -16,18 +18,12 @@ namespace {
 constexpr float stickDeadZone = 0.2f;
 
 constexpr std::pair<SDL_Scancode, std::string_view> namedKeys[] = {
-    {SDL_SCANCODE_SPACE, "<Keyboard>/space"},
-    {SDL_SCANCODE_RETURN, Control::enter},
-    {SDL_SCANCODE_KP_ENTER, Control::enter},
-    {SDL_SCANCODE_ESCAPE, Control::escape},
-    {SDL_SCANCODE_AC_BACK, Control::escape},
-    {SDL_SCANCODE_TAB, Control::tab},
-    {SDL_SCANCODE_BACKSPACE, Control::backspace},
-    {SDL_SCANCODE_DELETE, Control::forwardDelete},
-    {SDL_SCANCODE_LEFT, Control::leftArrow},
-    {SDL_SCANCODE_RIGHT, Control::rightArrow},
-    {SDL_SCANCODE_HOME, Control::home},
-    {SDL_SCANCODE_END, Control::end},
+    {SDL_SCANCODE_SPACE, "<Keyboard>/space"},     {SDL_SCANCODE_RETURN, Control::enter},
+    {SDL_SCANCODE_KP_ENTER, Control::enter},      {SDL_SCANCODE_ESCAPE, Control::escape},
+    {SDL_SCANCODE_AC_BACK, Control::escape},      {SDL_SCANCODE_TAB, Control::tab},
+    {SDL_SCANCODE_BACKSPACE, Control::backspace}, {SDL_SCANCODE_DELETE, Control::forwardDelete},
+    {SDL_SCANCODE_LEFT, Control::leftArrow},      {SDL_SCANCODE_RIGHT, Control::rightArrow},
+    {SDL_SCANCODE_HOME, Control::home},           {SDL_SCANCODE_END, Control::end},
 };
 
 /// Keys are named by their place, so that the four that move stay together on any layout. Empty for one without a use.

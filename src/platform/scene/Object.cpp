@@ -25,7 +25,7 @@ void Object::SetParent(Ref<Object> newParent)
     InvalidateWorld();
     SetPosition(pose.matrix[3]);
     SetRotation(pose.rotation);
-    SetLocalScale(parent ? Unscale(pose.scale, parent->Scale()) : pose.scale);
+    SetLocalScale(PoseParent() ? Unscale(pose.scale, parent->Scale()) : pose.scale);
     Scene::Get().UpdateActivity(*this);
 }
 
@@ -84,20 +84,26 @@ void Object::Rotate(const Vec3& axis, float degrees)
         SetLocalRotation(glm::normalize(localRotation * AngleAxis(degrees, axis)));
 }
 
+void Object::IgnoreParentPose()
+{
+    ignoresParentPose = true;
+    InvalidateWorld();
+}
+
 Vec3 Object::ToLocal(const Vec3& worldPoint) const
 {
-    const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
+    const Vec3 inParent = PoseParent() ? parent->ToLocal(worldPoint) : worldPoint;
     return Unscale(Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
 void Object::SetPosition(const Vec3& position)
 {
-    SetLocalPosition(parent ? parent->ToLocal(position) : position);
+    SetLocalPosition(PoseParent() ? parent->ToLocal(position) : position);
 }
 
 void Object::SetRotation(const Quat& rotation)
 {
-    SetLocalRotation(parent ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation);
+    SetLocalRotation(PoseParent() ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation);
 }
 
 Component& Object::Add(const ComponentType& type)
@@ -110,7 +116,7 @@ Component& Object::Add(const ComponentType& type)
 void Object::ComputeWorld() const
 {
     world = {ComposeMatrix(localPosition, localRotation, localScale), localRotation, localScale};
-    if (parent) {
+    if (PoseParent()) {
         const WorldPose& above = parent->World();
         world = {above.matrix * world.matrix, above.rotation * localRotation, above.scale * localScale};
     }
@@ -123,7 +129,8 @@ void Object::InvalidateWorld()
         return;
     NotifyWatchers();
     for (Object* child : children)
-        child->InvalidateWorld();
+        if (!child->ignoresParentPose)
+            child->InvalidateWorld();
 }
 
 void Object::NotifyWatchers()

@@ -76,6 +76,9 @@ public:
     /// Turns about one of its own axes.
     void Rotate(const Vec3& axis, float degrees);
 
+    /// From now on the local pose is also the world pose, whatever the parent does.
+    void IgnoreParentPose();
+
     // The pose in the world
     Vec3 Position() const { return World().matrix[3]; }
     Quat Rotation() const { return World().rotation; }
@@ -149,6 +152,7 @@ private:
         return world;
     }
 
+    const Object* PoseParent() const { return ignoresParentPose ? nullptr : parent; }
     void ComputeWorld() const;
     void InvalidateWorld();
     void NotifyWatchers();
@@ -162,7 +166,7 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable WorldPose world;
-    mutable bool worldStale = true; ///< When set, it is set in all descendants too.
+    mutable bool worldStale = true; ///< When set, it is set in all that follow this pose too.
 
     Layer layer = Layer::Default;
     bool active = true;
@@ -170,6 +174,7 @@ private:
     bool isTemplate = false;
     bool keptAcrossLoads = false;
     bool poseWatched = false;
+    bool ignoresParentPose = false;
 };
 
 /// An empty object at the origin of its parent.

@@ -4,6 +4,7 @@
 #include "platform/content/DataReader.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Notice.h"
+#include "platform/ui/Modal.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Sprite.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int pageSide = 2048;
@@ -18,15 +20,15 @@ void MarkDirty(WidgetTexture& texture, int begin, int end)
 }
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
-void CopyWithRim(const Bitmap& bitmap, WidgetTexture& page, const Vec2i& corner)
+void CopyWithRim(const Raster& raster, WidgetTexture& page, const Vec2i& corner)
 {
-    for (int y = -1; y <= bitmap.size.y; ++y) {
-        const Rgba* from = &bitmap.pixels[std::clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
+    for (int y = -1; y <= raster.size.y; ++y) {
+        const Rgba* from = &raster.pixels[std::clamp(y, 0, raster.size.y - 1) * raster.size.x];
         Rgba* to = &page.pixels[(corner.y + y) * page.size.x + corner.x];
-        for (int x = -1; x <= bitmap.size.x; ++x)
-            to[x] = from[std::clamp(x, 0, bitmap.size.x - 1)];
+        for (int x = -1; x <= raster.size.x; ++x)
+            to[x] = from[std::clamp(x, 0, raster.size.x - 1)];
     }
-    MarkDirty(page, corner.y - 1, corner.y + bitmap.size.y + 1);
+    MarkDirty(page, corner.y - 1, corner.y + raster.size.y + 1);
 }
 
 } // namespace
@@ -65,7 +67,7 @@ const Atlas::Region& Atlas::Find(const Key& key, Rasterize&& rasterize)
 
 const Atlas::Region& Atlas::White()
 {
-    return Find({}, [] { return Bitmap{{1, 1}, {Rgba{255, 255, 255, 255}}}; });
+    return Find({}, [] { return Raster{{1, 1}, {Rgba{255, 255, 255, 255}}}; });
 }
 
 const Atlas::Region& Atlas::OfSprite(const Sprite& sprite, int longSide)
@@ -79,19 +81,19 @@ const Atlas::Region& Atlas::OfGlyph(const Font& font, unsigned glyph, float size
                 [&] { return font.Rasterize(glyph, size, shift, outline); });
 }
 
-Atlas::Region Atlas::Store(Bitmap bitmap)
+Atlas::Region Atlas::Store(Raster raster)
 {
-    const Vec2i size = bitmap.size;
+    const Vec2i size = raster.size;
     if (std::max(size.x, size.y) > largestShared) {
-        auto texture = std::make_shared<WidgetTexture>(WidgetTexture{size, std::move(bitmap.pixels), 0, size.y});
-        return {std::move(texture), {{0, 1}, {1, 0}}, size, bitmap.offset};
+        auto texture = std::make_shared<WidgetTexture>(WidgetTexture{size, std::move(raster.pixels), 0, size.y});
+        return {std::move(texture), {{0, 1}, {1, 0}}, size, raster.offset};
     }
 
     const Vec2i corner = Reserve(size + 2) + 1;
-    CopyWithRim(bitmap, *pages.back(), corner);
+    CopyWithRim(raster, *pages.back(), corner);
     const Vec2 side{pageSide};
     const Box uv{Vec2(corner.x, corner.y + size.y) / side, Vec2(corner.x + size.x, corner.y) / side};
-    return {pages.back(), uv, size, bitmap.offset};
+    return {pages.back(), uv, size, raster.offset};
 }
 
 Vec2i Atlas::Reserve(const Vec2i& size)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/Box.h"
+#include "platform/ui/Raster.h"
 
 #include <unordered_map>
 
@@ -48,7 +48,7 @@ private:
 
     template <class Rasterize>
     const Region& Find(const Key& key, Rasterize&& rasterize);
-    Region Store(Bitmap bitmap);
+    Region Store(Raster raster);
     Vec2i Reserve(const Vec2i& size);
 
     std::unordered_map<Key, Region, KeyHash> regions;

@@ -29,6 +29,7 @@ struct Box {
     }
 };
 
+// clang-format off
 /// A point of a box, or a span across it.
 enum class Anchor {
     BottomLeft, Bottom, BottomRight, StretchBottom,
@@ -36,6 +37,7 @@ enum class Anchor {
     TopLeft, Top, TopRight, StretchTop,
     StretchLeft, StretchY, StretchRight, Stretch,
 };
+// clang-format on
 
 constexpr std::string_view EnumNames(Anchor)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/DataReader.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/Raster.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -28,15 +28,15 @@ FT_Pos ToFixed(float pixels)
 }
 
 /// With an empty pixel all around, so that its edges stay soft when it is turned or scaled.
-Bitmap ToBitmap(const FT_BitmapGlyphRec& glyph)
+Raster ToRaster(const FT_BitmapGlyphRec& glyph)
 {
     const Vec2i inner{glyph.bitmap.width, glyph.bitmap.rows};
-    Bitmap bitmap{inner + 2, {}, Vec2i{glyph.left, glyph.top - inner.y} - 1};
-    bitmap.pixels.resize(bitmap.size.x * bitmap.size.y);
+    Raster raster{inner + 2, {}, Vec2i{glyph.left, glyph.top - inner.y} - 1};
+    raster.pixels.resize(raster.size.x * raster.size.y);
     for (int y = 0; y < inner.y; ++y)
         for (int x = 0; x < inner.x; ++x)
-            bitmap.pixels[(y + 1) * bitmap.size.x + x + 1].fill(glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]);
-    return bitmap;
+            raster.pixels[(y + 1) * raster.size.x + x + 1].fill(glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]);
+    return raster;
 }
 
 } // namespace
@@ -123,7 +123,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view line) const
     return glyphs;
 }
 
-Bitmap Font::Rasterize(unsigned glyph, float size, float shift, float outline) const
+Raster Font::Rasterize(unsigned glyph, float size, float shift, float outline) const
 {
     FT_Vector origin{ToFixed(shift), 0};
     FT_Set_Transform(face->outlines, nullptr, &origin);
@@ -139,7 +139,7 @@ Bitmap Font::Rasterize(unsigned glyph, float size, float shift, float outline) c
     }
     const bool drawn = FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
     const Owned<FT_GlyphRec, FT_Done_Glyph> owner{image};
-    return ToBitmap(drawn ? *reinterpret_cast<FT_BitmapGlyph>(image) : FT_BitmapGlyphRec{});
+    return ToRaster(drawn ? *reinterpret_cast<FT_BitmapGlyph>(image) : FT_BitmapGlyphRec{});
 }
 
 void Font::Load(std::string_view path)

@@ -7,7 +7,7 @@
 #include <vector>
 
 class DataReader;
-struct Bitmap;
+struct Raster;
 struct DataNode;
 
 /// A glyph of a shaped text. Lengths are shares of the font size.
@@ -38,7 +38,7 @@ public:
     std::vector<ShapedGlyph> Shape(std::string_view line) const;
 
     /// Draws a glyph in white, moved right by `shift` and grown by `outline`, all in pixels.
-    Bitmap Rasterize(unsigned glyph, float size, float shift, float outline) const;
+    Raster Rasterize(unsigned glyph, float size, float shift, float outline) const;
 
 private:
     struct Face;

@@ -2,7 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/scene/Log.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/Raster.h"
 
 #include <SDL_image.h>
 
@@ -66,7 +66,7 @@ float Sprite::Border() const
     return file ? file->border : 0;
 }
 
-Bitmap Sprite::Rasterize(int longSide) const
+Raster Sprite::Rasterize(int longSide) const
 {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
         SDL_RWFromConstMem(file->svg.data(), static_cast<int>(file->svg.size())), SDL_RWclose};
@@ -79,12 +79,12 @@ Bitmap Sprite::Rasterize(int longSide) const
 
     // The surface's size is rounded up, which can leave a nearly empty last row or column.
     const Vec2 exact = file->size * static_cast<float>(longSide) / std::max(file->size.x, file->size.y);
-    Bitmap bitmap{glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, Vec2i{surface->w, surface->h})};
-    bitmap.pixels.reserve(bitmap.size.x * bitmap.size.y);
-    for (int y = 0; y < bitmap.size.y; ++y) {
+    Raster raster{glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, Vec2i{surface->w, surface->h})};
+    raster.pixels.reserve(raster.size.x * raster.size.y);
+    for (int y = 0; y < raster.size.y; ++y) {
         const std::uint8_t* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < bitmap.size.x; ++x)
-            bitmap.pixels.push_back(Premultiplied(row + x * sizeof(Rgba)));
+        for (int x = 0; x < raster.size.x; ++x)
+            raster.pixels.push_back(Premultiplied(row + x * sizeof(Rgba)));
     }
-    return bitmap;
+    return raster;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 class DataReader;
-struct Bitmap;
+struct Raster;
 struct DataNode;
 
 /// A picture from an SVG file, or none. Cheap to copy.
@@ -23,7 +23,7 @@ public:
     const void* Identity() const { return file.get(); }
 
     /// Draws it with that many pixels along its longer side.
-    Bitmap Rasterize(int longSide) const;
+    Raster Rasterize(int longSide) const;
 
 private:
     struct File;

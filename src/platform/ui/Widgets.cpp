@@ -49,7 +49,7 @@ void Widgets::BeginFrame()
 void Widgets::EndFrame()
 {
     // Backward, so that an inner layout has its size before the outer one asks for it.
-    const std::vector<Layout*>& running = layouts.All();
+    const auto running = layouts.All();
     std::for_each(running.rbegin(), running.rend(), std::mem_fn(&Layout::Arrange));
     for (Rect* rect : rects.All())
         rect->FollowSize();
@@ -65,7 +65,8 @@ Ref<Pressable> Widgets::TargetAt(const Vec2& screenPoint) const
     const Vec2 point = Canvas::FromScreen(screenPoint);
     Ref<Pressable> top;
     for (const Ref<Pressable>& candidate : pressables) {
-        if (!candidate || !candidate->Covers(point) || (!modals.empty() && !candidate->object->IsWithin(*modals.back())))
+        if (!candidate || !candidate->Covers(point) ||
+            (!modals.empty() && !candidate->object->IsWithin(*modals.back())))
             continue;
         if (!top || DrawOrder(*top->object) <= DrawOrder(*candidate->object))
             top = candidate;
