@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "cloud/CloudComponents.h"
 #include "combat/CombatComponents.h"
 #include "core/CoreComponents.h"
 #include "interface/Addons/Pixelation/PixelationComponents.h"
@@ -13,4 +14,5 @@ void RegisterGameComponents(ComponentRegistry& registry)
     RegisterWorldComponents(registry);
     RegisterInterfaceComponents(registry);
     RegisterPixelationComponents(registry);
+    RegisterCloudComponents(registry);
 }
