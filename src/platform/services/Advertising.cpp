@@ -4,7 +4,6 @@
 #include "platform/content/DataReader.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Notice.h"
-#include "platform/ui/Modal.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ Projection ProjectionOf(const Object& widget, const Mat4& toPixels)
 }
 
 /// Shows a button as held or hovered, without touching its object.
-void ApplyFeedback(const Object& widget, const Box& bounds, Mat4& toPixels, Brush& brush)
+void ApplyFeedback(const Object& widget, const Box& bounds, Ref<Pressable> hovered, Mat4& toPixels, Brush& brush)
 {
     Ref<Pressable> pressable = widget.Get<OnScreenButton>();
     if (const Ref<Button> button = widget.Get<Button>(); button && button->feedback)
@@ -41,15 +41,16 @@ void ApplyFeedback(const Object& widget, const Box& bounds, Mat4& toPixels, Brus
         const Vec3 middle = widget.ToWorld({bounds.Center(), 0});
         toPixels *= ComposeMatrix(middle * (1 - heldScale), {}, Vec3{heldScale});
         brush.brightness = heldBrightness;
-    } else if (Widgets::Get().Hovered() == pressable) {
+    } else if (hovered == pressable) {
         brush.glow = hoverGlow;
     }
 }
 
-void PaintTree(Painter& painter, const Object& widget, const Box& parentBounds, Mat4 toPixels, Brush brush)
+void PaintTree(Painter& painter, Ref<Pressable> hovered, const Object& widget, const Box& parentBounds, Mat4 toPixels,
+               Brush brush)
 {
     const Box bounds = BoundsOf(widget, parentBounds);
-    ApplyFeedback(widget, bounds, toPixels, brush);
+    ApplyFeedback(widget, bounds, hovered, toPixels, brush);
     const Projection projection = ProjectionOf(widget, toPixels);
 
     if (const Ref<Image> image = widget.Get<Image>(); image && image->IsRunning())
@@ -64,7 +65,7 @@ void PaintTree(Painter& painter, const Object& widget, const Box& parentBounds, 
         return;
     for (const Object& child : widget.Children())
         if (child.IsActive() && !child.Get<Canvas>())
-            PaintTree(painter, child, bounds, toPixels, brush);
+            PaintTree(painter, hovered, child, bounds, toPixels, brush);
     if (list)
         painter.Fill(list->Indicator(), indicatorColor, projection, brush);
 }
@@ -97,10 +98,11 @@ void BuildDrawList(DrawList& list, const Mat4* viewProjection)
         batches->clear();
 
     const Box screen{{}, Application::Get().screenSize};
+    const Ref<Pressable> hovered = Widgets::Get().Hovered();
     const auto paintPass = [&](CanvasSpace space, const Mat4& toPixels, std::vector<WidgetBatch>& batches) {
         Painter painter{atlas, list.vertices, batches};
         for (const Canvas* canvas : CanvasesOf(space, toPixels, screen))
-            PaintTree(painter, *canvas->object, {}, toPixels, {screen});
+            PaintTree(painter, hovered, *canvas->object, {}, toPixels, {screen});
     };
 
     const Vec3 middle{screen.Center(), 0};

@@ -69,12 +69,10 @@ void TextField::OnFrame()
     caretPosition = std::min(caretPosition, Length());
     if (placeholder)
         placeholder->SetActive(text.empty());
-    if (label)
-        ShowText();
-    if (label && caret) {
+    if (caret)
         caret->object->SetActive(HasFocus() && blinkTime < blinkPeriod / 2);
-        caret->SetAnchoredPosition({Width(firstShown, caretPosition), 0});
-    }
+    if (label && (HasFocus() || text != shownText))
+        ShowText();
 }
 
 void TextField::OnDisable()
@@ -151,6 +149,9 @@ void TextField::ShowText()
     while (end < Length() && Width(firstShown, end + 1) <= room)
         ++end;
     label->text = Shown(firstShown, end);
+    shownText = text;
+    if (caret)
+        caret->SetAnchoredPosition({Width(firstShown, caretPosition), 0});
 }
 
 int TextField::Length() const

@@ -41,6 +41,7 @@ private:
     std::string Shown(int begin, int end) const;
     float Width(int begin, int end) const;
 
+    std::string shownText; ///< What `text` was when the label was last set.
     int caretPosition = 0;
     int firstShown = 0; ///< A long text slides so that the caret stays in view.
     float blinkTime = 0;

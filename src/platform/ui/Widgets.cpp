@@ -40,16 +40,13 @@ void Widgets::BeginFrame()
 {
     FollowScreenSize();
     std::erase_if(pressables, [](const Ref<Pressable>& pressable) { return !pressable; });
-
-    Input& input = Input::Get();
-    input.BeginFrame(*this);
-    hovered = input.IsTouch() ? Ref<Pressable>{} : TargetAt(input.MousePosition());
+    Input::Get().BeginFrame(*this);
 }
 
 void Widgets::EndFrame()
 {
     // Backward, so that an inner layout has its size before the outer one asks for it.
-    const auto running = layouts.All();
+    const std::vector<Layout*>& running = layouts.All();
     std::for_each(running.rbegin(), running.rend(), std::mem_fn(&Layout::Arrange));
     for (Rect* rect : rects.All())
         rect->FollowSize();
@@ -72,6 +69,11 @@ Ref<Pressable> Widgets::TargetAt(const Vec2& screenPoint) const
             top = candidate;
     }
     return top;
+}
+
+Ref<Pressable> Widgets::Hovered() const
+{
+    return Input::Get().IsTouch() ? Ref<Pressable>{} : TargetAt(Input::Get().MousePosition());
 }
 
 void Widgets::Focus(Ref<TextField> field)

@@ -2,9 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/RunningList.h"
 #include "platform/ui/Box.h"
-
-#include <optional>
 
 class Canvas;
 class Layout;
@@ -12,20 +11,6 @@ class Pressable;
 class Rect;
 class ScrollList;
 class TextField;
-
-/// The running components of one class, in the order of their creation.
-template <class T>
-class RunningList {
-public:
-    void Add(T& component) { entries.insert(Find(component), &component); }
-    void Remove(T& component) { entries.erase(Find(component)); }
-    const std::vector<T*>& All() const { return entries; }
-
-private:
-    auto Find(const T& component) { return std::ranges::lower_bound(entries, component.Serial(), {}, &T::Serial); }
-
-    std::vector<T*> entries;
-};
 
 /// Keeps the widgets laid out and routes pointers and keys to them. It needs no window.
 class Widgets : public Service<Widgets>, private InputListener {
@@ -48,7 +33,7 @@ public:
     /// The widget that would take a press at that pixel, or none.
     Ref<Pressable> TargetAt(const Vec2& screenPoint) const;
 
-    Ref<Pressable> Hovered() const { return hovered; }
+    Ref<Pressable> Hovered() const;
     Ref<TextField> Focused() const { return focused; }
     void Focus(Ref<TextField> field);
 
@@ -82,6 +67,5 @@ private:
     Vec2i screenSize;
     std::vector<Press> presses;
     std::vector<Ref<Object>> modals;
-    Ref<Pressable> hovered;
     Ref<TextField> focused;
 };
