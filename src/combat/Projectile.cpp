@@ -4,6 +4,7 @@
 #include "combat/Effects.h"
 #include "combat/Scaling.h"
 #include "core/Numbers.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -29,6 +30,8 @@ void Projectile::OnCreate()
     if (projection)
         projection->SetActive(false);
     lastPosition = object->Position();
+    if (const Ref<Collider> collider = deflect ? object->Get<Collider>() : Ref<Collider>{})
+        collider->meetsShots = true;
 }
 
 void Projectile::SetTarget(Ref<Object> target)

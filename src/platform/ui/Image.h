@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Tintable.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Sprite.h"
 
@@ -32,7 +33,7 @@ constexpr std::string_view EnumNames(ImageFit)
 }
 
 /// Fills its rectangle with a tinted sprite, or with the plain colour.
-class Image final : public Component {
+class Image final : public Component, public Tintable {
 public:
     Sprite sprite;
     Color color = opaqueWhite;
@@ -41,4 +42,6 @@ public:
     bool additive = false;
 
     DATA_FIELDS(sprite, color, material, fit, additive)
+
+    Color& Tint() override { return color; }
 };
