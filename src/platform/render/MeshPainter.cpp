@@ -8,8 +8,8 @@ namespace {
 
 constexpr int framesKept = 60 * 60;
 constexpr float edgeOn = 1e-3f;
-constexpr float lampWrap = 0.35f;  ///< The share of a lamp's light that reaches a face which it only grazes.
-constexpr float rimFill = 0.45f;   ///< The share of the rim light that also reaches a figure from the front.
+constexpr float lampWrap = 0.35f;   ///< The share of a lamp's light that reaches a face which it only grazes.
+constexpr float rimFill = 0.15f;    ///< The share of the rim light that also reaches a figure from the front.
 constexpr float clearMiddle = 0.4f; ///< The vignette begins here, as a squared distance that is 2 in the corners.
 
 Vec3 Rgb(const Color& color)
@@ -20,6 +20,12 @@ Vec3 Rgb(const Color& color)
 Vec4 Faded(const Color& tint, float opacity)
 {
     return {Rgb(tint), Clamp01(tint.a * opacity)};
+}
+
+/// A lamp sees surfaces half grey, so that fire is orange on blue stone too and not pink.
+Vec3 UnderLamp(const Vec3& color)
+{
+    return (color + (color.r + color.g + color.b) / 3) / 2.0f;
 }
 
 /// Turns normals, though not to unit length. Unlike the inverse it exists for a scale of 0 too.
@@ -104,7 +110,8 @@ void MeshPainter::PaintChunk(const Geometry::Chunk& chunk, const Mat4& toView, c
         if (face.twoSided && normal.z > 0)
             normal = -normal;
         if (normal.z < 0 && normal.z * normal.z > edgeOn * edgeOn * glm::dot(normal, normal))
-            PaintFace(face, corners, toView, glm::normalize(normal), finish, blended ? WorldBatch::Blended : finish.solidPass);
+            PaintFace(face, corners, toView, glm::normalize(normal), finish,
+                      blended ? WorldBatch::Blended : finish.solidPass);
         corners += face.cornerCount;
     }
 
@@ -134,8 +141,10 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
     for (int i = 0; i < face.cornerCount; ++i) {
         WorldBatch::Vertex& vertex = batch.vertices[first + i];
         const Vec4 own = Vec4{corners[i].color} * finish.tint * (1 / 255.0f);
-        const Vec3 light = lit > 0 ? ambient + LampLight(vertex.position, normal) * lit : ambient;
-        const Vec3 color = Lerp(glm::min(Vec3{own} * light, 1.0f), fog, Fog(vertex.position, vignette));
+        Vec3 color = Vec3{own} * ambient;
+        if (lit > 0 && !nearLamps.empty())
+            color += UnderLamp(own) * LampLight(vertex.position, normal) * lit;
+        color = Lerp(glm::min(color, 1.0f), fog, Fog(vertex.position, vignette));
         vertex.color = BlendColor({color, own.a}, finish.additive);
     }
     batch.CloseFace(pass, face.cornerCount);
