@@ -18,6 +18,9 @@ void StartVideo(bool offscreen)
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Nobody reads the quit event that they would send.
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and its library complains on the terminal when SDL tries it.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
 
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -40,7 +43,8 @@ void AskForContext()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The world has a target of its own.
 }
 
-/// Whether the kernel knows a device that types letters. Power and volume buttons count as keyboards too, but lack LEDs.
+/// Whether the kernel knows a device that types letters. Power and volume buttons count as keyboards too, but lack
+/// LEDs.
 bool HasKeyboard()
 {
     std::ifstream devices{"/proc/bus/input/devices"};
