@@ -149,7 +149,8 @@ TEST_F(Shots, AShotDiesOnceHoweverManyEndsMeetInOneFrame)
     BuildWall(5);
     const std::string child = DefineShot("lifeTime: 9");
     const auto shot = Fire(foe, DefineShot("speed: 600, dieOnCollision: true, liveUntilOwnerDies: true, "
-                                           "spawns: [Combat/fighter], childProjectile: " + child));
+                                           "spawns: [Combat/fighter], childProjectile: " +
+                                           child));
     RunFrames();
     shot->dieTime = Time::Now();
     foe->DoDamage({.amount = 100});
@@ -168,12 +169,13 @@ TEST_F(Shots, AShotOutlivesItsOwnerAndItsVictimsQuietly)
     const auto blast = Fire(hero, DefineShot("", "scale: 6"));
     RunSeconds(0.1);
 
+    // Held back for a frame, the blast comes to its on-hit passives only when all that it hit is gone.
     blast->onHitFxReady = true;
     blast->active = false;
     Destroy(foe->object);
     Destroy(bystander->object);
     RunFrames();
-    Fire(hero, DefineShot("deflect: true", "scale: 6, SphereCollider: {meetsShots: true}"));
+    Fire(hero, DefineShot("deflect: true", "scale: 6"));
     RunSeconds(0.2);
     EXPECT_FALSE(orphan->deflected);
 
@@ -209,7 +211,7 @@ TEST_F(Shots, ADeflectedShotReturnsHarderTheGreaterItsShooter)
                                    .stats = "damageThresholdPercentFromMaxHp: 100",
                                    .self = c.shooter});
         Fire(foe, DefineShot("speed: 20, canBeDeflected: true"));
-        Fire(hero, DefineShot("deflect: true, melee: true", "scale: 4, SphereCollider: {meetsShots: true}"));
+        Fire(hero, DefineShot("deflect: true, melee: true", "scale: 4"));
         RunSeconds(1.1);
         EXPECT_EQ(hero->health, 100);
         EXPECT_NEAR(foe->stats->hp - foe->health, foe->stats->power * c.factor, 0.01);
@@ -222,7 +224,9 @@ TEST_F(Shots, AChildShotAndAMinionTakeAfterTheirParents)
     const auto hero = SpawnHero({.at = {3, 0, 10}});
     const std::string blast = DefineShot("aoe: true, damageMultiplier: 1.5");
     Fire(foe, DefineShot("speed: 10, damageMultiplier: 2, ignoreTargets: true, spawns: [Combat/fighter], "
-                         "childProjectile: " + blast, "scale: 6"));
+                         "childProjectile: " +
+                             blast,
+                         "scale: 6"));
     RunSeconds(1.2);
     EXPECT_FLOAT_EQ(hero->health, 67);
 

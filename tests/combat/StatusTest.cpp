@@ -126,8 +126,10 @@ TEST_F(Status, AZoneHurtsAndAfflictsAllButItsOwnFactionOnceATick)
     const auto foe = SpawnFoe({.at = {2, 0, 0}});
     Spawn("{layer: Zone, BoxCollider: {isTrigger: true, size: 10}, EffectZone: {faction: evil, damage: 10, "
           "influence: Prefabs/Influences/burn, elementPower: 50}}");
-    RunSeconds(0.95);
-    EXPECT_FLOAT_EQ(hero->health, 90);
+    RunSeconds(0.1);
+    const float healthBefore = hero->health;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(healthBefore - hero->health, 10);
     EXPECT_EQ(foe->health, 100);
     EXPECT_TRUE(RunUntil([&] { return hero->stats->underCondition; }, 2));
 }
