@@ -1,7 +1,7 @@
+#include "platform/services/Advertising.h"
 #include "core/CoreTest.h"
 #include "interface/Engine/PlayerInput.h"
 #include "platform/input/Input.h"
-#include "platform/services/Advertising.h"
 #include "platform/services/Notice.h"
 
 namespace {
@@ -78,13 +78,14 @@ TEST_F(Ads, RewardIsPaidOnceAndKeptOnQuitting)
 TEST_F(Ads, ClosingEarlyPaysNothingAndGivesTheGameBack)
 {
     const InputAction& move = Hub().GetInput().PlayerMain().Move();
-    Input::Press("<Keyboard>/w");
     Hub().ShowRewardedAd();
+    Input::Press("<Keyboard>/w");
     RunSeconds(OnScreen()->seconds - 0.5);
     EXPECT_EQ(MusicDecibels(), -60);
     EXPECT_TRUE(IsZero(move.ReadValue()));
 
     Close();
+    Input::Press("<Keyboard>/w");
     RunSeconds(1);
     EXPECT_EQ(Wallet().Get(Currency::Gems), 0);
     EXPECT_EQ(Data().next_reward_ad_time, timeNeverSet);
