@@ -46,7 +46,9 @@ TEST_F(CloudAccount, RefusedNameTakesTheNewAccountWithIt)
     Fill("registerPassword", password);
     Fill("registerConfirm", password);
     Press("registerButton");
-    EXPECT_EQ(Logged("Profile update Failed"), 1);
+    ASSERT_EQ(Logged("Profile update Failed"), 1);
+    while (Menu().user)
+        RunFrames();
 
     Register("Ada", email, password, password);
     EXPECT_TRUE(Shows("signInButton"));
