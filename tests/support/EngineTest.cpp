@@ -14,20 +14,6 @@ fs::path BuildFolder()
     return BUILD_FOLDER;
 }
 
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = fs::temp_directory_path() / "cinderwake-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest()
 {
     using namespace std::chrono;

@@ -4,22 +4,12 @@
 #include "platform/content/Content.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
-
-/// A folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 /// Runs the real engine without a window. It looks for a file among those that the test has written, then in
 /// tests/fixtures, then in the game's content. A fault that the test has not taken fails it.

@@ -1,0 +1,13 @@
+#pragma once
+
+class GameData;
+
+// Edits for `Session::PrepareSave`.
+
+/// Every weapon, artefact and rune at its top rank, with the artefacts that keep a hero alive equipped.
+void GiveBestGear(GameData& data);
+
+/// Unlocks and equips that weapon of the catalogue. Throws when there is none.
+void GiveWeapon(GameData& data, int index);
+
+void ChooseLanguage(GameData& data, int index);

@@ -1,0 +1,71 @@
+#include "Scenarios.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+struct Scenario {
+    const char* name;
+    const char* description;
+    Report (*play)(const SessionOptions& options, int count);
+    const char* counted = nullptr; ///< What --count means to it, if anything.
+    int defaultCount = 1;
+};
+
+const Scenario scenarios[] = {
+    {"run", "Let the autopilot play from the title to a run's summary", PlayRuns, "Runs to play"},
+};
+
+void DeclareOptions(CLI::App& app, SessionOptions& options)
+{
+    const auto setSize = [&](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; };
+    const auto setGear = [&](const std::string& gear) { options.gear = gear == "max" ? Gear::Max : Gear::Fresh; };
+
+    app.add_option("--seed", options.seed, "Seed the game and the player")->option_text("N");
+    app.add_option("--data-dir", options.dataFolder, "Keep the save and the log here")->option_text("DIR");
+    app.add_option("--shots", options.shotsFolder, "Save pictures here")->option_text("DIR");
+    app.add_option_function<std::array<int, 2>>("--size", setSize, "Play on a screen of this size")
+        ->delimiter('x')
+        ->check(CLI::PositiveNumber)
+        ->option_text("WxH");
+    app.add_flag("--touch", options.touch, "Play with fingers");
+    app.add_option("--language", options.language, "Start from a save in this language")->option_text("N");
+    app.add_option("--weapon", options.weapon, "Start from a save with this weapon in hand")->option_text("INDEX");
+    app.add_option_function<std::string>("--gear", setGear, "Start from a save with this gear")
+        ->check(CLI::IsMember({"fresh", "max"}))
+        ->option_text("fresh|max");
+}
+
+int Play(const Scenario& scenario, const SessionOptions& options, int count)
+{
+    try {
+        const Report report = scenario.play(options, count);
+        fmt::print("{}\n", report.Json());
+        return report.passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Plays Cinderwake through its input, and prints what happened as JSON.", "playtest"};
+    app.require_subcommand(1)->fallthrough();
+
+    SessionOptions options;
+    std::optional<int> count;
+    DeclareOptions(app, options);
+    for (const Scenario& scenario : scenarios) {
+        CLI::App* command = app.add_subcommand(scenario.name, scenario.description);
+        if (scenario.counted)
+            command->add_option("--count", count, scenario.counted)->check(CLI::PositiveNumber)->option_text("N");
+    }
+    CLI11_PARSE(app, argc, argv);
+
+    const Scenario& chosen =
+        *std::ranges::find_if(scenarios, [&](const Scenario& scenario) { return app.got_subcommand(scenario.name); });
+    return Play(chosen, options, count.value_or(chosen.defaultCount));
+}
