@@ -17,7 +17,7 @@ using namespace std::chrono;
 namespace {
 
 constexpr int titleScene = 0;
-constexpr double saveLoadTime = 0.1;
+constexpr double startUpTime = 0.1; ///< The hub loads the save, and the title once more.
 constexpr UtcTime firstDay = sys_days{2025y / June / 1} + 12h;
 
 } // namespace
@@ -44,7 +44,6 @@ Session::~Session() = default;
 
 void Session::PrepareSave(const std::function<void(GameData&)>& edit)
 {
-    Wait(saveLoadTime);
     edit(*Data());
     Data()->SaveGameSettings();
     Data()->SaveGame();
@@ -72,6 +71,7 @@ void Session::Start()
     };
     if (!engine->LoadScene(titleScene))
         throw std::runtime_error("the game's content cannot be read");
+    Wait(startUpTime);
 }
 
 void Session::Quit()
