@@ -49,7 +49,7 @@ std::string WeaponSummary(const StatList& stats)
 
 std::string RuneCharges(int rank)
 {
-    return fmt::format("Charges - {}", rank);
+    return fmt::format("Charges - {}\n", rank);
 }
 
 } // namespace
