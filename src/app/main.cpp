@@ -48,10 +48,12 @@ void Declare(CLI::App& app, Arguments& arguments)
 
 void Play(const Arguments& arguments)
 {
-    Window window{{.title = "Cinderwake", .size = {arguments.size[0], arguments.size[1]}, .fullscreen = arguments.fullscreen}};
+    Window window{
+        {.title = "Cinderwake", .size = {arguments.size[0], arguments.size[1]}, .fullscreen = arguments.fullscreen}};
 
     EngineOptions options;
-    options.dataFolder = arguments.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path{arguments.dataFolder};
+    options.dataFolder =
+        arguments.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path{arguments.dataFolder};
     options.contentFolders = ContentFolders(arguments.contentFolder);
     options.registerComponents = RegisterGameComponents;
     options.version = GAME_VERSION;

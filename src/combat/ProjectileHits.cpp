@@ -149,7 +149,8 @@ bool Projectile::IsBlocked(const HitBox& hitBox) const
 {
     if (unblockable || !hitBox.owner->isBlocking())
         return false;
-    const Vec3 origin = melee ? owner->object->Position() : object->Position() - object->Forward() * blockOriginDistance;
+    const Vec3 origin =
+        melee ? owner->object->Position() : object->Position() - object->Forward() * blockOriginDistance;
     return BackTurnedTo(*hitBox.object, origin) < -detectBackFrontValue;
 }
 

@@ -41,7 +41,8 @@ void GameData::GetLoot(Ref<LootPoint> lootPoint, int lootTableIndex, int rank, i
 
 float GameData::LootFactor(const LootPoint& lootPoint, int dangerLevel, bool boss) const
 {
-    const float danger = lootAmountDangerLevelModifierEach * static_cast<float>(dangerLevel) * lootAmountGeneralModifier;
+    const float danger =
+        lootAmountDangerLevelModifierEach * static_cast<float>(dangerLevel) * lootAmountGeneralModifier;
     const float room = boss ? lootBossBonusStandart : lootAmountDangerLevelModifierBase + danger;
     const float player = lootPoint.player ? lootPoint.player->GetResourceBonus() : 1;
     const float difficulty = current_difficulty > 0 ? lootDifficultyBonusStandart : 1;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int savedResourceCount = 6;    // The format has room for two currencies that do not exist.
-constexpr int mostRecords = 10'000;      // Far more than any catalogue holds.
+constexpr int savedResourceCount = 6; // The format has room for two currencies that do not exist.
+constexpr int mostRecords = 10'000;   // Far more than any catalogue holds.
 constexpr float playTimeInterval = 15;
 
 } // namespace

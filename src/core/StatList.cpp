@@ -61,8 +61,13 @@ constexpr StatLine statLines[] = {
 };
 
 constexpr bool StatValues::*flags[] = {
-    &StatValues::block, &StatValues::root, &StatValues::frozen, &StatValues::cripple,
-    &StatValues::defencesNullified, &StatValues::underCondition, &StatValues::shadowWarrior,
+    &StatValues::block,
+    &StatValues::root,
+    &StatValues::frozen,
+    &StatValues::cripple,
+    &StatValues::defencesNullified,
+    &StatValues::underCondition,
+    &StatValues::shadowWarrior,
 };
 
 /// Picks from values that are listed from fire to black.

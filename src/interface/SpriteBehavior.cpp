@@ -79,7 +79,8 @@ void SpriteBehavior::OnFrame()
     if (active && !blink && colorAnimation)
         CycleTint(*object, changeColor, originalColor, speed, lerpPower, timer);
     if (transformFloatPower > 0)
-        Jitter(*object, defPosition, Vec2{aspect, 1} * transformFloatPower, speed, randomVectorFloat, nextRandomSetTime);
+        Jitter(*object, defPosition, Vec2{aspect, 1} * transformFloatPower, speed, randomVectorFloat,
+               nextRandomSetTime);
     object->Rotate(Axis::forward, -rotation * Time::Delta());
     if (value != 0)
         PulseScale();

@@ -10,7 +10,8 @@ class CloudSave : public CloudTest {
 protected:
     void Play() const
     {
-        Data().ReplaceProgress({{{"tedge", 3, ""}, {"axe", 2, upgradeEnd}}, {5, 1200, 30, 1}, {1, 0, 0, 0, -1, 0}, 5400});
+        Data().ReplaceProgress(
+            {{{"tedge", 3, ""}, {"axe", 2, upgradeEnd}}, {5, 1200, 30, 1}, {1, 0, 0, 0, -1, 0}, 5400});
         Data().SaveGame();
     }
 

@@ -47,7 +47,8 @@ protected:
     static Object& Widget(std::string_view name)
     {
         Ref<Object> found;
-        Menu().object->ForEachInTree<Rect>([&](Rect& rect) { found = rect.object->name == name ? rect.object : found; });
+        Menu().object->ForEachInTree<Rect>(
+            [&](Rect& rect) { found = rect.object->name == name ? rect.object : found; });
         return *found;
     }
 

@@ -143,8 +143,8 @@ TEST_F(Damaging, HitsFillTheVictimsGaugeAndFeedTheAttacker)
 
 TEST_F(Damaging, RegenerationWaitsAndStopsAtTheWoundCap)
 {
-    const auto boss = SpawnFoe({.stats = "hpRegen: 20, hpRegenDelay: 2, damageThresholdPercentFromMaxHp: 100",
-                                .self = "isBoss: true"});
+    const auto boss = SpawnFoe(
+        {.stats = "hpRegen: 20, hpRegenDelay: 2, damageThresholdPercentFromMaxHp: 100", .self = "isBoss: true"});
     boss->DoDamage({.amount = 40, .woundPercent = 50, .triggerDelay = true});
     boss->DoDamage({.triggerDelay = true, .forcedRegenDelayTime = 0.5f});
     RunSeconds(1.9);

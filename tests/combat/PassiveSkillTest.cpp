@@ -55,7 +55,8 @@ TEST_F(Passives, ALastWordIsSpokenOnceWhereverItComesFrom)
     const std::string inborn = DefineShot("lifeTime: 0");
     const auto foe = SpawnFoe({.self = "passivesContainer: $passives",
                                .rest = "children: {passives: {children: {last: {PassiveSkill: {castOnDie: true, "
-                                       "startingCd: [99, 0], projectile: " + inborn + "}}}}}"});
+                                       "startingCd: [99, 0], projectile: " +
+                                       inborn + "}}}}}"});
     const std::string permanent = Grant(foe, "castOnDie: true", "permanent: true");
     RunSeconds(0.5);
     foe->DoDamage({.amount = 100});
@@ -100,8 +101,9 @@ TEST_F(Passives, TheDescriptionShowsTheOfferedRanksNumbers)
                           "passive_seconds: s}\n"
                           "descriptions: {text: '[param_chance], [param_damage], [param_damageMod], [param_cooldown], "
                           "[param_specialValue], [param_damage]'}");
-    const auto passive = Content::Load<PassiveSkill>(Define("PassiveSkill: {description: text, chance: 25, "
-                                                            "damageValue: 10, damageModifier: 0.4, specialValue: 2.6}"));
+    const auto passive =
+        Content::Load<PassiveSkill>(Define("PassiveSkill: {description: text, chance: 25, "
+                                           "damageValue: 10, damageModifier: 0.4, specialValue: 2.6}"));
     EXPECT_EQ(passive->GetInfo(3, 1.5f), "25% luck, 45 harm, 40% might, 1 s, 3, 45 harm");
 }
 

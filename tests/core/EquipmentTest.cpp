@@ -74,7 +74,8 @@ TEST_F(Items, AchievementLevelsBuildOnEachOther)
     const struct {
         int add, level, progress, points;
         bool isNew;
-    } steps[] = {{9, 0, 9, 0, false}, {1, 1, 0, 1, true}, {25, 2, 5, 3, true}, {1, 2, 6, 3, false}, {24, 3, 0, 7, true}};
+    } steps[] = {
+        {9, 0, 9, 0, false}, {1, 1, 0, 1, true}, {25, 2, 5, 3, true}, {1, 2, 6, 3, false}, {24, 3, 0, 7, true}};
     for (const auto& step : steps) {
         Data().AchievementAddValue("achbc", step.add, false);
         SCOPED_TRACE(coins.rank);

@@ -43,7 +43,8 @@ T ReadAs(const DataNode& node)
 template <class T>
 T ReadKeyAs(const DataNode& entry)
 {
-    return ReadAs<T>({.key = entry.key, .text = entry.key, .file = entry.file, .line = entry.line, .kind = DataNode::Kind::Scalar});
+    return ReadAs<T>(
+        {.key = entry.key, .text = entry.key, .file = entry.file, .line = entry.line, .kind = DataNode::Kind::Scalar});
 }
 
 /// A single value stands for a list of one.
@@ -238,8 +239,8 @@ private:
         if (state.loop && last.time < state.length)
             keys.push_back({first.time + state.length, first.value, first.ease});
         if (first.time > 0)
-            keys.insert(keys.begin(), state.loop ? Keyframe{last.time - state.length, last.value}
-                                                 : Keyframe{0, animated.Neutral()});
+            keys.insert(keys.begin(),
+                        state.loop ? Keyframe{last.time - state.length, last.value} : Keyframe{0, animated.Neutral()});
         return {std::move(keys)};
     }
 
@@ -277,7 +278,8 @@ private:
     void ReadTarget(Pose& pose, const DataNode& target)
     {
         const auto set = [&](AnimatedProperty property, const DataNode& value) {
-            pose.values[FindOrAdd(controller.channels, {std::string{target.key}, property})] = ReadValue(property, value);
+            pose.values[FindOrAdd(controller.channels, {std::string{target.key}, property})] =
+                ReadValue(property, value);
         };
         if (!target.IsMap())
             set(AnimatedProperty::Rotation, target);
@@ -317,7 +319,9 @@ Vec3 Track::Sample(float time) const
 
 std::shared_ptr<const AnimatorController> AnimatorController::Read(const DataNode& node)
 {
-    const auto read = [&] { return std::make_shared<AnimatorController>(ControllerReader{}.Read(Content::Include(node))); };
+    const auto read = [&] {
+        return std::make_shared<AnimatorController>(ControllerReader{}.Read(Content::Include(node)));
+    };
     return node.IsScalar() ? Content::Cached<AnimatorController>(node.text, read) : read();
 }
 

@@ -5,7 +5,8 @@
 
 class Tintable;
 
-/// Ties the channels of a controller to the objects below one animator, and poses them. How it finds them is their rest.
+/// Ties the channels of a controller to the objects below one animator, and poses them. How it finds them is their
+/// rest.
 class Rig {
 public:
     Rig(Object& top, const std::vector<AnimatedChannel>& channels);

@@ -82,7 +82,8 @@ void EffectPainter::Paint(const ParticleSystem& system)
 void EffectPainter::PaintParticle(const ParticleSystem& system, const ParticleView& particle)
 {
     const bool onGround = system.look == ParticleLook::Ring || system.look == ParticleLook::Pool;
-    const Spot spot{view.Point(particle.position), particle.size / 2, onGround, ToVector(particle.color), system.additive};
+    const Spot spot{view.Point(particle.position), particle.size / 2, onGround, ToVector(particle.color),
+                    system.additive};
     switch (system.look) {
     case ParticleLook::Glow:
     case ParticleLook::Pool:

@@ -67,7 +67,8 @@ std::vector<Mat4> PlaceCopies(const ModelShape& shape)
     });
     Multiply(copies, shape.circle.count, [&circle = shape.circle](float i) {
         const bool arc = circle.sweep < 360 && circle.count > 1;
-        const Quat turn = AngleAxis(arc ? circle.sweep * (i / (circle.count - 1) - 0.5f) : 360 * i / circle.count, Axis::up);
+        const Quat turn =
+            AngleAxis(arc ? circle.sweep * (i / (circle.count - 1) - 0.5f) : 360 * i / circle.count, Axis::up);
         return ComposeMatrix(turn * Axis::forward * circle.radius, turn, Vec3{1});
     });
     const auto [across, high, deep] = shape.grid.count;
@@ -144,7 +145,8 @@ std::vector<Face> PlaceFaces(const Solid& solid, const Style& style)
         if (IsHidden(face, style.hide))
             continue;
         for (Solid::Corner& corner : face)
-            corner.position = style.matrix * Vec4{style.roughness > 0 ? Roughened(corner.position, style) : corner.position, 1};
+            corner.position =
+                style.matrix * Vec4{style.roughness > 0 ? Roughened(corner.position, style) : corner.position, 1};
         if (mirrored)
             std::ranges::reverse(face);
 

@@ -62,7 +62,8 @@ GlProgram::GlProgram(std::string_view vertexShader, std::string_view fragmentSha
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked)
-        throw ContentError(fmt::format("Shaders/{}.frag: {}", fragmentShader, FirstLineOfLog(name, glGetProgramInfoLog)));
+        throw ContentError(
+            fmt::format("Shaders/{}.frag: {}", fragmentShader, FirstLineOfLog(name, glGetProgramInfoLog)));
 }
 
 GlTexture::GlTexture(GLint filter, GLint wrap)
@@ -129,7 +130,8 @@ GlStream::GlStream(GLsizei stride, std::initializer_list<Attribute> attributes)
     GLuint location = 0;
     for (const auto& [count, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, count, type, type == GL_UNSIGNED_BYTE, stride,
+                              reinterpret_cast<void*>(offset));
     }
 }
 

@@ -122,8 +122,9 @@ Solid Wedge(const Vec3& size)
 Solid Quad(const Vec2& size)
 {
     const Vec2 half = size * 0.5f;
-    return {{{{{half.x, 0, half.y}, 1}, {{half.x, 0, -half.y}, 0}, {{-half.x, 0, -half.y}, 0}, {{-half.x, 0, half.y}, 1}}},
-            true};
+    return {
+        {{{{half.x, 0, half.y}, 1}, {{half.x, 0, -half.y}, 0}, {{-half.x, 0, -half.y}, 0}, {{-half.x, 0, half.y}, 1}}},
+        true};
 }
 
 float Opacity(Fade fade, float across, float along)
@@ -181,7 +182,8 @@ Solid Rod(const ModelShape& shape)
         const float radius = Lerp(shape.width.x, shape.width.y, along) / 2;
         Loop& loop = loops.emplace_back();
         for (int side = 0; side < sides; ++side)
-            loop.push_back({path[i] + facing * AngleAxis(360.0f * side / sides, Axis::forward) * Axis::up * radius, along});
+            loop.push_back(
+                {path[i] + facing * AngleAxis(360.0f * side / sides, Axis::forward) * Axis::up * radius, along});
     }
     return CappedLoft(loops);
 }

@@ -46,7 +46,8 @@ int RasterSide(const Sprite& sprite, float pixelsPerSpriteUnit)
 /// In steps of about a fortieth, which the eye does not notice.
 float GlyphSize(float pixels)
 {
-    return std::clamp(RoundTo(pixels, std::max(0.5f, std::exp2(std::floor(std::log2(pixels))) / 32)), 1.0f, largestGlyph);
+    return std::clamp(RoundTo(pixels, std::max(0.5f, std::exp2(std::floor(std::log2(pixels))) / 32)), 1.0f,
+                      largestGlyph);
 }
 
 bool IsInView(const Box& bounds, const Projection& projection, const Box& clip)
@@ -68,7 +69,8 @@ void Painter::Paint(const Image& image, const Box& bounds, const Projection& pro
         return;
 
     const float saturation = image.material.saturation;
-    PaintSprite(image, bounds, projection, {Pack(image.color, brush.brightness, image.additive), brush.clip, saturation});
+    PaintSprite(image, bounds, projection,
+                {Pack(image.color, brush.brightness, image.additive), brush.clip, saturation});
     if (brush.glow > 0)
         PaintSprite(image, bounds, projection, {Pack(image.color, brush.glow, true), brush.clip, saturation});
 }
