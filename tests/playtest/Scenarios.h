@@ -5,3 +5,9 @@
 
 /// From the title through the base into `count` runs by the autopilot, each to its summary.
 Report PlayRuns(const SessionOptions& options, int count);
+
+/// Builds `count` levels in the order of a run, over and over, and looks for rooms that overlap or cannot be crossed.
+Report CheckLevels(const SessionOptions& options, int count);
+
+/// Plays at random for `count` frames, by turns with the autopilot.
+Report PlayAtRandom(const SessionOptions& options, int count);

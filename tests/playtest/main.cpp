@@ -14,6 +14,8 @@ struct Scenario {
 
 const Scenario scenarios[] = {
     {"run", "Let the autopilot play from the title to a run's summary", PlayRuns, "Runs to play"},
+    {"levels", "Build levels and walk through each", CheckLevels, "Levels to build", 300},
+    {"monkey", "Play at random, and see that the base can always be reached", PlayAtRandom, "Frames to play", 100'000},
 };
 
 void DeclareOptions(CLI::App& app, SessionOptions& options)
