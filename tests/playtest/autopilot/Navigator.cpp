@@ -6,6 +6,7 @@ namespace {
 
 constexpr float pathLife = 1;
 constexpr float goalTolerance = 1.5f;
+constexpr float lastSteps = 2; ///< A goal may lie against a wall, where no path ends.
 constexpr float plainSight = 8;
 constexpr std::ptrdiff_t nearLookAhead = 2;
 constexpr std::ptrdiff_t farLookAhead = 5;
@@ -14,7 +15,8 @@ constexpr std::ptrdiff_t farLookAhead = 5;
 
 Vec3 Navigator::Toward(const Vec3& feet, const Vec3& goal)
 {
-    if (LevelDistance(feet, goal) < plainSight && map.IsClear(feet, goal))
+    const float distance = LevelDistance(feet, goal);
+    if (distance < lastSteps || (distance < plainSight && map.IsClear(feet, goal)))
         return Normalized(LevelOffset(feet, goal));
 
     if (Time::Now() > pathExpiry || LevelDistance(goal, pathGoal) > goalTolerance) {
