@@ -140,8 +140,11 @@ void PlayerIntellect::SendMenuInput()
         hud->MenuAction(MenuCode::OpenInventory);
     if (actions.Menu3().Triggered())
         hud->MenuAction(MenuCode::OpenOverloads);
-    if (actions.Menu4().Triggered())
-        GameSystem::Instance()->SetSystemTrigger(SystemSlot::Level, LevelRequest::ToggleTestArena);
+
+    // A request that waits in the slot has raised the loading frame, which would stay up if this took its place.
+    GameSystem& hub = *GameSystem::Instance();
+    if (actions.Menu4().Triggered() && hub.GetSystemTrigger(SystemSlot::Level) == noRequest)
+        hub.SetSystemTrigger(SystemSlot::Level, LevelRequest::ToggleTestArena);
 }
 
 void PlayerIntellect::FollowCharacter()

@@ -106,7 +106,7 @@ private:
             float longest; ///< Seconds.
             int weight;
         } spells[] = {{&Monkey::Fly, 40, 8},    {&Monkey::Mash, 6, 5},       {&Monkey::Browse, 10, 3},
-                      {&Monkey::Idle, 20, 1},   {&Monkey::LieInWait, 60, 1}, {&Monkey::LeaveForTitle, 1, 1},
+                      {&Monkey::Idle, 30, 2},   {&Monkey::LieInWait, 40, 3}, {&Monkey::LeaveForTitle, 1, 1},
                       {&Monkey::StepBack, 2, 3}};
 
         int draw = random.Int(0, std::transform_reduce(std::begin(spells), std::end(spells), 0, std::plus{},
