@@ -1,10 +1,10 @@
 #include "app/Folders.h"
 #include "app/Game.h"
+#include "app/GameLoop.h"
 #include "platform/Engine.h"
 #include "platform/content/Content.h"
-#include "platform/render/Bitmap.h"
-#include "platform/render/GameLoop.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Bitmap.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>

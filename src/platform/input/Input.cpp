@@ -1,8 +1,8 @@
 #include "platform/input/Input.h"
 
-#include <utility>
-
 #include "platform/input/InputActions.h"
+
+#include <utility>
 
 namespace {
 

@@ -101,6 +101,13 @@ Vec2 LeftStick(SDL_GameController* controller)
     return Normalized(tilt) * Clamp01((glm::length(tilt) - stickDeadZone) / (1 - stickDeadZone));
 }
 
+bool GoesToBackground(const SDL_Event& event)
+{
+    return event.type == SDL_APP_WILLENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED));
+}
+
 } // namespace
 
 SdlInput::SdlInput()
@@ -114,6 +121,20 @@ SdlInput::~SdlInput()
 {
     gamepads.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+WindowRequests SdlInput::Poll()
+{
+    if (std::exchange(typing, Input::Get().wantsText) != typing)
+        typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    WindowRequests requests;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Feed(event);
+        requests.quit |= event.type == SDL_QUIT;
+        requests.background |= GoesToBackground(event);
+    }
+    return requests;
 }
 
 void SdlInput::Feed(const SDL_Event& event)
@@ -149,12 +170,6 @@ void SdlInput::Feed(const SDL_Event& event)
     default:
         FeedGamepad(event);
     }
-}
-
-void SdlInput::Update()
-{
-    if (std::exchange(typing, Input::Get().wantsText) != typing)
-        typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void SdlInput::FeedGamepad(const SDL_Event& event)

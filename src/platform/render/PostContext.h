@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Bitmap.h"
+#include "platform/ui/Bitmap.h"
 
 #include <map>
 #include <memory>

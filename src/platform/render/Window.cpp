@@ -1,6 +1,6 @@
 #include "platform/render/Window.h"
 
-#include "platform/render/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

@@ -2,9 +2,8 @@
 
 #include "platform/content/Content.h"
 #include "platform/scene/Log.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Raster.h"
-
-#include <SDL_image.h>
 
 #include <charconv>
 #include <fstream>
@@ -31,7 +30,7 @@ float RootAttribute(std::string_view svg, std::string_view name)
     return value;
 }
 
-Rgba Premultiplied(const std::uint8_t* pixel)
+Rgba Premultiplied(const Bitmap::Pixel& pixel)
 {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255); };
     return {scaled(0), scaled(1), scaled(2), pixel[3]};
@@ -68,23 +67,18 @@ float Sprite::Border() const
 
 Raster Sprite::Rasterize(int longSide) const
 {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{
-        SDL_RWFromConstMem(file->svg.data(), static_cast<int>(file->svg.size())), SDL_RWclose};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        IMG_LoadSizedSVG_RW(source.get(), longSide, longSide), SDL_FreeSurface};
-    if (!surface) {
-        Log::Fault("'{}' cannot be drawn: {}", file->name, IMG_GetError());
+    const Bitmap bitmap = Bitmap::FromSvg(file->svg, longSide);
+    if (bitmap.pixels.empty()) {
+        Log::Fault("'{}' cannot be drawn", file->name);
         return {{1, 1}, {Rgba{}}};
     }
 
-    // The surface's size is rounded up, which can leave a nearly empty last row or column.
+    // The bitmap's size is rounded up, which can leave a nearly empty last row or column.
     const Vec2 exact = file->size * static_cast<float>(longSide) / std::max(file->size.x, file->size.y);
-    Raster raster{glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, Vec2i{surface->w, surface->h})};
+    Raster raster{glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, bitmap.size)};
     raster.pixels.reserve(raster.size.x * raster.size.y);
-    for (int y = 0; y < raster.size.y; ++y) {
-        const std::uint8_t* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int y = 0; y < raster.size.y; ++y)
         for (int x = 0; x < raster.size.x; ++x)
-            raster.pixels.push_back(Premultiplied(row + x * sizeof(Rgba)));
-    }
+            raster.pixels.push_back(Premultiplied(bitmap.pixels[y * bitmap.size.x + x]));
     return raster;
 }

@@ -1,4 +1,4 @@
-#include "platform/render/GameLoop.h"
+#include "app/GameLoop.h"
 
 #include "platform/Engine.h"
 #include "platform/input/SdlInput.h"
@@ -7,9 +7,8 @@
 #include "platform/scene/Application.h"
 #include "platform/storage/Preferences.h"
 
-#include <SDL_events.h>
-
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -34,24 +33,6 @@ private:
     Clock::time_point lastFrame = due;
 };
 
-bool GoesToBackground(const SDL_Event& event)
-{
-    return event.type == SDL_APP_WILLENTERBACKGROUND ||
-           (event.type == SDL_WINDOWEVENT &&
-            (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED));
-}
-
-void ReadEvents(SdlInput& input)
-{
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        input.Feed(event);
-        if (event.type == SDL_QUIT)
-            Application::Quit();
-        else if (GoesToBackground(event))
-            std::ignore = Preferences::Get().Flush(); // A failure is logged, and the next flush tries again.
-    }
-}
-
 } // namespace
 
 void RunGameLoop(Engine& engine, Window& window)
@@ -62,10 +43,14 @@ void RunGameLoop(Engine& engine, Window& window)
     FramePacer pacer;
     while (!application.quitRequested) {
         const double seconds = pacer.Wait(application.targetFrameRate);
-        ReadEvents(input);
+        const WindowRequests requests = input.Poll();
+        if (requests.quit)
+            Application::Quit();
+        if (requests.background)
+            std::ignore = Preferences::Get().Flush(); // A failure is logged, and the next flush tries again.
+
         application.screenSize = window.Size();
         engine.Frame(seconds);
-        input.Update();
         if (!window.IsMinimized()) {
             renderer.Draw();
             window.Present();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 /// Pixels in memory, row by row from the top.
@@ -16,6 +17,9 @@ struct Bitmap {
 
     /// Reads an SVG or PNG file at the size that it states. Empty when it cannot be read.
     static Bitmap Load(const std::filesystem::path& file);
+
+    /// Draws an SVG document so that its longer side has that many pixels. Empty when it cannot be read.
+    static Bitmap FromSvg(std::string_view svg, int longSide);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
