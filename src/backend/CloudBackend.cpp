@@ -1,6 +1,7 @@
 #include "backend/CloudBackend.h"
 
 #include "backend/AccountBook.h"
+#include "backend/ShallowJson.h"
 #include "backend/UserTree.h"
 
 #include <nlohmann/json.hpp>
@@ -17,12 +18,7 @@ json ParseBody(const std::string& text)
     if (text.size() > CloudLimit::requestBytes)
         throw Refusals::tooLarge;
 
-    const auto refuseNesting = [](int depth, json::parse_event_t, const json&) {
-        if (depth > deepestBody)
-            throw Refusals::malformed;
-        return true;
-    };
-    json body = json::parse(text, refuseNesting);
+    json body = ParseShallowJson(text, deepestBody);
     if (!body.is_object())
         throw Refusals::malformed;
     return body;

@@ -134,6 +134,15 @@ std::optional<Refusal> CheckHeaders(const httplib::Request& request)
     return {};
 }
 
+/// The library would pack a reply, repeat it once for each range, or send an early one that restarts the clock. Each is
+/// cheap to ask for and dear to give.
+void IgnoreCostlyWishes(httplib::Request& request)
+{
+    request.headers.erase("Accept-Encoding");
+    request.headers.erase("Expect");
+    request.ranges.clear();
+}
+
 std::string BearerToken(const httplib::Request& request)
 {
     constexpr std::string_view scheme = "Bearer ";
@@ -206,7 +215,7 @@ private:
         try {
             Connection connection{socket, tls.get(), stopping};
             bool closed = false;
-            return process_request(connection, true, closed, nullptr);
+            return process_request(connection, true, closed, IgnoreCostlyWishes);
         } catch (const std::exception&) {
             return false;
         }

@@ -125,7 +125,7 @@ private:
     void ShowCopyButtons(bool shown);
     void ShowSummary(const Task<DataSnapshot>& read);
     void ReturnToSlot(std::string_view errorKey);
-    void AimAtComplete(std::string_view messageKey);
+    void ReleaseToComplete(std::string_view messageKey);
     bool BeginSlotStep();
     static void WarnOfFailure(const TaskError& error);
 

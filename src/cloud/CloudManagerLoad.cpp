@@ -162,6 +162,5 @@ void CloudManager::ApplyReads(const Reads& reads)
 
     gameData->ReplaceProgress(progress);
     LogLoaded(progress);
-    AimAtComplete("system_cloud_complete2");
-    canLoad = true;
+    ReleaseToComplete("system_cloud_complete2");
 }

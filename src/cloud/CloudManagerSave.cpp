@@ -28,15 +28,15 @@ Routine CloudManager::SetDatabase_Test()
 
     const std::vector<Task<>> writes = WriteProgress(!node.Result().Exists());
     const Task<DataSnapshot> summary = StartSummary();
-    AimAtComplete("system_cloud_complete1");
+    Load(CloudMenu::SaveSlot, true, true);
     co_await Until([&] { return summary.IsCompleted() && std::ranges::all_of(writes, &Task<>::IsCompleted); });
 
-    // The complete sub-panel closes the gate for a day, so it opens only for a save that has arrived whole.
+    // The complete sub-panel closes the gate for a day, so nothing aims at it before the save has arrived whole.
     ShowSummary(summary);
     if (std::ranges::any_of(writes, &Task<>::IsFaulted))
         ReturnToSlot(CloudError::requestFailed);
     else
-        canLoad = true;
+        ReleaseToComplete("system_cloud_complete1");
 }
 
 std::vector<Task<>> CloudManager::WriteProgress(bool firstSave)

@@ -91,10 +91,11 @@ void CloudManager::ShowCopyButtons(bool shown)
     loadbutton->SetActive(shown);
 }
 
-void CloudManager::AimAtComplete(std::string_view messageKey)
+void CloudManager::ReleaseToComplete(std::string_view messageKey)
 {
     Load(CloudMenu::Complete, true, true);
     textComplete->text = SystemText(messageKey);
+    canLoad = true;
 }
 
 void CloudManager::ReturnToSlot(std::string_view errorKey)

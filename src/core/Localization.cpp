@@ -19,8 +19,8 @@ void Localization::OnCreate()
             Log::Fault("{}", error.what());
         }
     }
-    for (std::vector<StringData>& collection : stringCollections)
-        std::ranges::stable_sort(collection, {}, &StringData::id);
+    for (int index = 0; index < StringCollection::Count; ++index)
+        std::ranges::stable_sort(this->*Collection(index), {}, &StringData::id);
 }
 
 void Localization::ReadFile(const DataNode& file)
@@ -30,16 +30,24 @@ void Localization::ReadFile(const DataNode& file)
         if (name == collectionNames.end())
             section.Fail("expected general, system, names, descriptions or dialogs");
 
-        std::vector<StringData>& collection = stringCollections[name - collectionNames.begin()];
+        std::vector<StringData>& collection = this->*Collection(static_cast<int>(name - collectionNames.begin()));
         for (const DataNode& entry : section.Map())
             collection.push_back({std::string{entry.key}, std::string{entry.Scalar()}});
     }
 }
 
+std::vector<StringData> Localization::*Localization::Collection(int index)
+{
+    static constexpr std::array collections{&Localization::stringCollectionGeneral,
+                                            &Localization::stringCollectionSystem, &Localization::stringCollectionNames,
+                                            &Localization::stringCollectionDescriptions,
+                                            &Localization::stringCollectionDialogs};
+    return collections[index >= 0 && index < StringCollection::Count ? index : StringCollection::General];
+}
+
 const std::vector<StringData>& Localization::Strings(int collectionIndex) const
 {
-    const bool known = collectionIndex >= 0 && collectionIndex < StringCollection::Count;
-    return stringCollections[known ? collectionIndex : StringCollection::General];
+    return this->*Collection(collectionIndex);
 }
 
 const StringData* Localization::Find(std::string_view id, int collectionIndex) const

@@ -32,5 +32,12 @@ private:
 
     void ReadFile(const DataNode& file);
 
-    std::array<std::vector<StringData>, StringCollection::Count> stringCollections;
+    /// The general one for an index that names no collection.
+    static std::vector<StringData> Localization::*Collection(int index);
+
+    std::vector<StringData> stringCollectionGeneral;
+    std::vector<StringData> stringCollectionSystem;
+    std::vector<StringData> stringCollectionNames;
+    std::vector<StringData> stringCollectionDescriptions;
+    std::vector<StringData> stringCollectionDialogs;
 };

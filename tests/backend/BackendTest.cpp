@@ -1,5 +1,6 @@
 #include "backend/Address.h"
 #include "backend/CloudBackend.h"
+#include "backend/ShallowJson.h"
 #include "support/CloudCaller.h"
 #include "support/CloudServer.h"
 
@@ -149,6 +150,16 @@ TEST_F(Backend, RequestBeyondALimitChangesNothing)
         EXPECT_EQ(ada.Use(operations), error);
         EXPECT_TRUE(ada.Node() == before);
     }
+}
+
+TEST(ShallowJson, CountsOnlyTheBracketsOutsideTexts)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"[[], {}, []]", true},     {R"([["\"[{"]])", true},    {"[[[]]]", false},
+        {R"(["]]", [[]]])", false}, {R"(["\\", [[]]])", false}, {"[", false},
+    };
+    for (const auto& [text, accepted] : cases)
+        EXPECT_NE(ParseShallowJson(text, 2).is_discarded(), accepted) << text;
 }
 
 TEST(ServerAddress, PlainHttpIsForLoopbackOnly)

@@ -12,8 +12,8 @@ protected:
         Write("System/LocalizationManager", R"(
 LocalizationManager: {localizations: [$first, $second, ~]}
 children:
-  first: {Localization: {code: one}}
-  second: {Localization: {code: two}}
+  first: {Localization: {code: one, font: Fonts/text}}
+  second: {Localization: {code: two, font: Fonts/italic}}
 )");
         Write("Strings/one/a", R"(
 general: {hello: Hello}
@@ -61,6 +61,21 @@ children: {hello: {Rect: {}, Text: {}}}
     panel->SetActive(true);
     RunFrames();
     EXPECT_EQ(label.text, "Hola");
+}
+
+TEST_F(Languages, OnlyLabelsInTheFirstLanguagesFontChangeTheirs)
+{
+    const Ref<Object> panel = Spawn(R"(
+LocalizationStringCollection: {stringCollection: [$hello, $bye]}
+children:
+  hello: {Rect: {}, Text: {font: Fonts/text}}
+  bye: {Rect: {}, Text: {font: Fonts/bold}}
+)");
+    const Font bold = panel->Child(1).Get<Text>()->font;
+    Data().setting_language = 1;
+    RunFrames(3);
+    EXPECT_EQ(panel->Child(0).Get<Text>()->font, Hub().GetLocalizationManager()->GetFont(1));
+    EXPECT_EQ(panel->Child(1).Get<Text>()->font, bold);
 }
 
 TEST_F(Languages, StatTextHasALineForEachShownStat)

@@ -136,6 +136,7 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         {"Data_Length", INT_MAX, "saved Data_Length", [] { return Axe().rank == 2; }},
         {"ItemData_Rank_1", INT_MAX, "of axe makes no sense", [] { return Axe().rank == 3; }},
         {"ItemData_Rank_1", -7, "of axe makes no sense", [] { return Axe().rank == 0; }},
+        {"ItemData_Rank_1", "high", "is no whole number", [] { return Axe().rank == 0; }},
         {"ItemData_UpgradeTime_1", "soon", "is no time", [] { return Axe().GetTimeLeft() == "00:00:59"; }},
         {"Settings_NextRewardAdTime", "soon", "is no time", [] { return Data().next_reward_ad_time == timeNeverSet; }},
         {"Settings_Language", 99, "no language", [] { return Data().setting_language == 0; }},

@@ -1,5 +1,7 @@
 #include "platform/services/CloudConnection.h"
 
+#include "backend/ShallowJson.h"
+
 #include <fmt/core.h>
 
 using nlohmann::json;
@@ -13,18 +15,7 @@ constexpr std::pair<Refusal, AuthError> errorKinds[] = {
     {Refusals::emailInUse, AuthError::EmailAlreadyInUse},    {Refusals::throttled, AuthError::TooManyRequests},
 };
 
-/// Discarded when it is no JSON, or nested deeper than any tree.
-json ParseReply(const std::string& text)
-{
-    constexpr int deepestReply = CloudLimit::depth + 2;
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, json::parse_event_t, const json&) {
-        tooDeep = tooDeep || depth > deepestReply;
-        return !tooDeep;
-    };
-    json answer = json::parse(text, watchDepth, false);
-    return tooDeep ? json(json::value_t::discarded) : answer;
-}
+constexpr int deepestReply = CloudLimit::depth + 2; // A whole tree, in the list of results, in the reply.
 
 TaskError ErrorOf(const CloudReply& reply, const json& answer)
 {
@@ -83,7 +74,7 @@ void CloudConnection::Complete(const Call& call, const CloudReply& reply)
     };
     const TaskError unreadable{"the cloud's answer cannot be read"};
 
-    const json answer = ParseReply(reply.body);
+    const json answer = ParseShallowJson(reply.body, deepestReply);
     if (reply.status != CloudReply::ok)
         return failAll(ErrorOf(reply, answer));
     if (!answer.is_object())

@@ -149,6 +149,8 @@ bool Preferences::HasKey(const std::string& key) const
 
 int Preferences::GetInt(const std::string& key) const
 {
+    if (HasKey(key) && !std::holds_alternative<int>(values.at(key)))
+        Log::Warning("The saved {} is no whole number and reads as 0.", key);
     return GetAs<int>(key);
 }
 
