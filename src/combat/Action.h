@@ -19,7 +19,7 @@ public:
     float castDelay = 0;      ///< The wind-up.
     float lockTime = 0;       ///< After the cast: no walking and no new cast.
     float lockTimeOnLoop = 0; ///< Above 0, the lock between repetitions.
-    float loopTimes = 0;      ///< How often the step repeats before the combo moves on.
+    float loopTimes = 0;      ///< Above 1, how often the step plays in all before the combo moves on.
     float comboTime = 0;      ///< How long after the lock the skill's next cast continues the combo.
     bool lockOnPreCast = true;
     bool noDashCancel = false; ///< A dash cannot cut the end of the lock short.

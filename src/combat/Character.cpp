@@ -10,6 +10,7 @@
 #include "core/Equipment.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
+#include "core/Lists.h"
 #include "core/Overload.h"
 #include "core/StatList.h"
 #include "platform/animation/Animator.h"
@@ -138,7 +139,7 @@ void Character::ApplyRankBonus()
 void Character::CreateHpView()
 {
     const Vec3 position = TowardCamera(object->Position(), hpViewDistance);
-    hpView = PlaceEffect(Content::Load("System/targetHpView"), position, CameraRotation(), object)->Get<TargetHpView>();
+    hpView = PlaceEffect(Content::Load(hpViewTemplate), position, CameraRotation(), object)->Get<TargetHpView>();
     if (isPlayer || isBoss)
         hpView->dontShowHpBar = true;
     hpView->target = this;
@@ -150,6 +151,7 @@ void Character::RefreshChar()
     DestroyChildren(hitboxObj);
     currentGravity = startingGravity;
     dead = false;
+    stunned = false; // Death has cleared the lock whose end would have done this.
     currentRotationSpeed = rotateSpeed;
     controllerObj->SetEnabled(true);
     dieTimer = 0;
@@ -230,7 +232,7 @@ void Character::CopySkill(int slot, Ref<Skill> skill)
 
 Ref<Skill> Character::SkillAt(int slot) const
 {
-    return slot >= 0 && slot < std::ssize(stats->skills) ? stats->skills[slot] : Ref<Skill>{};
+    return EntryOrNone(stats->skills, slot);
 }
 
 void Character::AddOverload(Ref<Overload> overload)

@@ -9,6 +9,7 @@
 #include "core/AchievementId.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
+#include "core/Lists.h"
 #include "core/StatList.h"
 #include "core/TimeManager.h"
 #include "platform/animation/Animator.h"
@@ -39,8 +40,7 @@ bool RollBelow(float percent)
 
 Ref<Action> ActionAt(const Skill& skill, float step)
 {
-    const auto index = static_cast<int>(step);
-    return index >= 0 && index < std::ssize(skill.actions) ? skill.actions[index] : Ref<Action>{};
+    return EntryOrNone(skill.actions, static_cast<int>(step));
 }
 
 Ref<Object> ParentOf(Ref<SpecialFx> effect, Ref<Object> source)
@@ -334,6 +334,7 @@ Character::ComboProgress Character::CountCast(const Skill& skill, const Action& 
         progress.chainEnded = true;
     }
 
+    // A looping step takes the combo back by one after every cast but its last.
     if (action.loopTimes <= static_cast<float>(currentActionLoop)) {
         progress.finished = progress.chainEnded;
     } else if (action.loopTimes > static_cast<float>(++currentActionLoop)) {

@@ -3,8 +3,17 @@
 #include "combat/SpecialFx.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
+#include "platform/content/Content.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Random.h"
+
+void PreloadCombatTemplates()
+{
+    Content::Load(hpViewTemplate);
+    for (const std::string_view folder : {"SpecialFX", "Prefabs/Influences"})
+        for (const std::string& path : Content::List(folder, ".yaml"))
+            Content::Load(path);
+}
 
 Ref<Object> PlaceEffect(Ref<Object> effect, const Vec3& position, const Quat& rotation, Ref<Object> parent)
 {

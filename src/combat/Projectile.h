@@ -39,9 +39,8 @@ struct Launch {
 class Projectile final : public Component {
 public:
     // Its kind
-    bool melee =
-        false;        ///< Lives as briefly as its action is quick, ignores walls, and ends if the action is cancelled.
-    bool aoe = false; ///< Grows with the caster's area range.
+    bool melee = false;          ///< Keeps its action's pace, ends if that is cancelled, and ignores walls.
+    bool aoe = false;            ///< Grows with the caster's area range.
     bool attachToSource = false; ///< Rides the caster's cast point.
     bool instant = false;        ///< Appears at its destination.
     bool getActionSpeedBonus = true;

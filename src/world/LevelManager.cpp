@@ -1,6 +1,7 @@
 #include "world/LevelManager.h"
 
 #include "combat/Character.h"
+#include "combat/Effects.h"
 #include "core/AchievementId.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
@@ -78,6 +79,7 @@ void PreloadTemplates()
 {
     for (const std::string_view path : {WorldTemplate::exitZone, WorldTemplate::lootPoint, WorldTemplate::spawnFx})
         Content::Load(path);
+    PreloadCombatTemplates();
     Content::Get().LoadReferenced();
 }
 

@@ -126,6 +126,16 @@ TEST_F(Damaging, ImpactStunsUnlessImmune)
     }
 }
 
+TEST_F(Damaging, WhoDiesStunnedComesBackClearHeaded)
+{
+    const auto foe = SpawnFoe();
+    foe->DoDamage({.impact = 40, .isHit = true});
+    foe->DoDamage({.amount = 100});
+    RunSeconds(1);
+    foe->RefreshChar();
+    EXPECT_FALSE(foe->stunned);
+}
+
 TEST_F(Damaging, HitsFillTheVictimsGaugeAndFeedTheAttacker)
 {
     const auto hero = SpawnHero({.stats = "vampirism: 50"});

@@ -218,6 +218,41 @@ TEST_F(Shots, ADeflectedShotReturnsHarderTheGreaterItsShooter)
     }
 }
 
+TEST_F(Shots, AShotFollowsASlopeUnlessItHomesOrMeetsASteepOneFromTheSouth)
+{
+    const struct {
+        const char* shot;
+        float slope, climb;
+    } cases[] = {{"", 20, 20}, {"", -40, -40}, {"", 40, 0}, {"homingToTarget: true", 20, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto hero = SpawnHero();
+        const Vec3 spot = WithY(Lane(&c - cases), 20);
+        const auto ramp = Spawn("{layer: Structure, BoxCollider: {size: [6, 0.2, 6]}}");
+        ramp->SetPosition(spot);
+        ramp->Rotate(Axis::right, -c.slope);
+        hero->object->SetPosition(spot + Axis::up);
+        const auto shot = Fire(hero, DefineShot(c.shot));
+        EXPECT_NEAR(shot->object->Forward().y, std::sin(glm::radians(c.climb)), 0.02);
+    }
+}
+
+TEST_F(Shots, AShotGrowsSteadilyOrEasesTowardItsFullSize)
+{
+    const struct {
+        const char* growth;
+        float size;
+    } cases[] = {{"growFactor: 1", 4}, {"growFactor: -0.5", 1}, {"growFactor: 3, growFactorLerp: 2", 5.48f}};
+    const auto hero = SpawnHero();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.growth);
+        const auto shot = Fire(hero, DefineShot(fmt::format("lifeTime: 2, {}", c.growth), "scale: 2"));
+        RunFrames();
+        RunSeconds(1);
+        EXPECT_NEAR(shot->object->LocalScale().x, c.size, 0.05);
+    }
+}
+
 TEST_F(Shots, AChildShotAndAMinionTakeAfterTheirParents)
 {
     const auto foe = SpawnFoe({.self = "rank: 2"});
