@@ -175,4 +175,14 @@ TEST_F(PlayerControl, DeathClosesTheRunsPanelsAndLeadsBackToTheStart)
     EXPECT_TRUE(IsShown("screens/main"));
 }
 
+TEST_F(PlayerControl, TheArenaKeyDoesNotStrandAPlayerBehindTheLoadingFrame)
+{
+    Hub().SetSystemTrigger(SystemSlot::Level, LevelRequest::BackToBase);
+    RunFrames();
+    ASSERT_TRUE(IsShown("loading"));
+
+    Tap("<Keyboard>/numpad7");
+    EXPECT_TRUE(RunUntil([] { return !IsShown("loading"); }));
+}
+
 } // namespace
