@@ -21,7 +21,7 @@ constexpr float stopRadius = 1;
 constexpr float largestLag = 1.5f; ///< A walker that falls this far behind its path has been stopped.
 constexpr float fallPerStep = 0.5f;
 
-/// The solid colliders of a room, less a seam around each.
+/// The solid colliders of a room as seen from above, less a seam around each.
 struct Footprint {
     std::vector<BoundingBox> parts;
     BoundingBox whole{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
@@ -33,7 +33,7 @@ struct Footprint {
                 return;
             const BoundingBox bounds = collider.WorldShape().Bounds();
             const Vec3 margin = glm::min(Vec3{seam, 0, seam}, (bounds.max - bounds.min) / 2.0f);
-            parts.push_back(bounds.Grown(-margin));
+            parts.push_back({WithY(bounds.min + margin, 0), WithY(bounds.max - margin, 0)});
             whole = {glm::min(whole.min, parts.back().min), glm::max(whole.max, parts.back().max)};
         });
     }
