@@ -3,6 +3,9 @@
 #include "harness/Report.h"
 #include "harness/Session.h"
 
+/// Loads all content, and prints a line for each rule of docs/content.md that it breaks.
+Report CheckContent(const SessionOptions& options, int);
+
 /// From the title through the base into `count` runs by the autopilot, each to its summary.
 Report PlayRuns(const SessionOptions& options, int count);
 

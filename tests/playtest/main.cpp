@@ -13,6 +13,7 @@ struct Scenario {
 };
 
 const Scenario scenarios[] = {
+    {"content", "Load every file and check the rules that content must keep", CheckContent},
     {"run", "Let the autopilot play from the title to a run's summary", PlayRuns, "Runs to play"},
     {"levels", "Build levels and walk through each", CheckLevels, "Levels to build", 300},
     {"monkey", "Play at random, and see that the base can always be reached", PlayAtRandom, "Frames to play", 100'000},
@@ -25,6 +26,7 @@ void DeclareOptions(CLI::App& app, SessionOptions& options)
 
     app.add_option("--seed", options.seed, "Seed the game and the player")->option_text("N");
     app.add_option("--data-dir", options.dataFolder, "Keep the save and the log here")->option_text("DIR");
+    app.add_option("--content", options.extraContent, "Lay these files over the game's")->option_text("DIR");
     app.add_option("--shots", options.shotsFolder, "Save pictures here")->option_text("DIR");
     app.add_option_function<std::array<int, 2>>("--size", setSize, "Play on a screen of this size")
         ->delimiter('x')

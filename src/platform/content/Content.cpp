@@ -120,6 +120,16 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     return {paths.begin(), paths.end()};
 }
 
+bool Content::HasSought(std::string_view path, std::string_view extension) const
+{
+    return files.contains(Lowercase(path).append(extension));
+}
+
+bool Content::HasBuilt(std::string_view path) const
+{
+    return templates.contains(Lowercase(path));
+}
+
 RefBase Content::Defer(std::function<Entity*()> resolve)
 {
     return deferred.emplace_back(

@@ -53,6 +53,10 @@ public:
         return std::static_pointer_cast<T>(asset);
     }
 
+    // What has been asked for so far, which tells the files that nothing uses.
+    bool HasSought(std::string_view path, std::string_view extension) const;
+    bool HasBuilt(std::string_view path) const; ///< As a template in its own right, not just as a base or a part.
+
     ComponentRegistry& Registry() { return *registry; }
 
     /// A reference that is resolved on first use. A `ContentError` then is reported as a fault and gives none.

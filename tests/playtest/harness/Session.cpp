@@ -22,6 +22,21 @@ constexpr UtcTime firstDay = sys_days{2025y / June / 1} + 12h;
 
 } // namespace
 
+EngineOptions GameOptions(const SessionOptions& options)
+{
+    EngineOptions start;
+    start.contentFolders = ContentFolders();
+    if (!options.extraContent.empty())
+        start.contentFolders.insert(start.contentFolders.begin(), options.extraContent);
+    start.registerComponents = RegisterGameComponents;
+    start.version = GAME_VERSION;
+    start.seed = options.seed;
+    start.screenSize = options.size;
+    start.touch = options.touch;
+    start.logToTerminal = false;
+    return start;
+}
+
 Session::Session(const SessionOptions& options) : options(options)
 {
     if (options.dataFolder.empty())
@@ -53,17 +68,9 @@ void Session::PrepareSave(const std::function<void(GameData&)>& edit)
 
 void Session::Start()
 {
-    EngineOptions start;
+    EngineOptions start = GameOptions(options);
     start.dataFolder = temporaryFolder ? temporaryFolder->path : options.dataFolder;
-    start.contentFolders = ContentFolders();
-    start.registerComponents = RegisterGameComponents;
-    start.version = GAME_VERSION;
-    start.seed = options.seed;
     start.utcStart = firstDay + duration_cast<Ticks>(duration<double>{elapsed});
-    start.screenSize = options.size;
-    start.touch = options.touch;
-    start.logToTerminal = false;
-
     engine = std::make_unique<Engine>(start);
     Log::Get().listener = [this](LogLevel level, std::string_view line) {
         if (level >= LogLevel::Error)

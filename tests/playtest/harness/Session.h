@@ -20,12 +20,16 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< Empty for a temporary one.
     std::filesystem::path shotsFolder; ///< Empty for no pictures.
+    std::filesystem::path extraContent; ///< Files to lay over the game's own, if any.
     Vec2i size{1280, 720};
     bool touch = false;
     std::optional<int> language;
     std::optional<int> weapon; ///< Its index in the catalogue.
     Gear gear = Gear::Fresh;
 };
+
+/// What the engine needs to run the game under those options, but for its data folder and its calendar.
+EngineOptions GameOptions(const SessionOptions& options);
 
 /// The real game on the real content, at its title, with a calendar that moves with the frames. It has no window until
 /// something is drawn.

@@ -1,0 +1,67 @@
+#include "content/Audit.h"
+
+#include "Scenarios.h"
+#include "core/Localization.h"
+#include "platform/Engine.h"
+#include "platform/scene/Log.h"
+#include "support/TemporaryFolder.h"
+
+bool Audit::Expect(bool holds, const Component& where, std::string_view complaint)
+{
+    if (!holds)
+        problems.insert(fmt::format("{}: {}", PlaceOf(*where.object), complaint));
+    return holds;
+}
+
+void Audit::ExpectCount(size_t count, size_t least, const Component& where, std::string_view things)
+{
+    Expect(count >= least, where, fmt::format("has {} {}, and needs {}", count, things, least));
+}
+
+void Audit::ExpectText(std::string_view key, StringCollection::Index collection, const Component& where)
+{
+    ExpectText(key, collection, PlaceOf(*where.object));
+}
+
+void Audit::ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user)
+{
+    constexpr std::array names{"general", "system", "names", "descriptions", "dialogs"};
+    for (const Ref<Localization>& language : languages)
+        if (!language->Find(key, collection))
+            problems.insert(
+                fmt::format("{}: Strings/{} lacks '{}' under {}", user, language->code, key, names[collection]));
+}
+
+std::string Audit::PlaceOf(const Object& object) const
+{
+    if (object.Parent())
+        return PlaceOf(*object.Parent()) + (object.Parent()->Parent() ? "/" : "$") + object.name;
+    for (const auto& [path, top] : templates)
+        if (top.Get() == &object)
+            return path;
+    return object.name;
+}
+
+Report CheckContent(const SessionOptions& options, int)
+{
+    const TemporaryFolder dataFolder;
+    EngineOptions start = GameOptions(options);
+    start.dataFolder = dataFolder.path;
+
+    Audit audit;
+    const Engine engine{start};
+    Log::Get().listener = [&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error)
+            audit.problems.emplace(line);
+    };
+    LoadEverything(audit);
+    for (const auto check : {CheckCharacters, CheckSkills, CheckWorld, CheckCatalogues, CheckScreens, CheckTexts})
+        check(audit);
+
+    for (const std::string& problem : audit.problems)
+        fmt::print("{}\n", problem);
+    Report report;
+    report.Add("templates", audit.templates.size()).Add("problems", audit.problems.size());
+    report.passed = audit.problems.empty();
+    return report;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "platform/scene/Object.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+
+class Localization;
+
+/// The templates that the game uses, and the problems found in them so far. Rules go through it to visit components
+/// and to complain.
+class Audit {
+public:
+    std::vector<std::pair<std::string, Ref<Object>>> templates; ///< With their resource paths.
+    std::vector<Ref<Localization>> languages;
+    std::set<std::string> codeLiterals; ///< The paths and keys that stand in quotes in the game's source.
+    std::set<std::string> problems;
+
+    /// Visits that class of component in every template. A none reference on the way is a problem of that component.
+    template <class T, class Rule>
+    void ForEach(Rule&& rule)
+    {
+        for (const auto& entry : templates)
+            entry.second->ForEachInTree<T>([&](T& component) {
+                try {
+                    rule(component);
+                } catch (const std::exception& error) {
+                    Expect(false, component, error.what());
+                }
+            });
+    }
+
+    /// Notes `complaint` under the component's template unless the rule holds, and returns whether it does.
+    bool Expect(bool holds, const Component& where, std::string_view complaint);
+    void ExpectCount(size_t count, size_t least, const Component& where, std::string_view things);
+    /// The key has a text in every language.
+    void ExpectText(std::string_view key, StringCollection::Index collection, const Component& where);
+    void ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user);
+
+    /// The template's path, and the way down from its top.
+    std::string PlaceOf(const Object& object) const;
+};
+
+/// A field by the name that data knows it by, whether or not its class keeps it private.
+template <class T, class Owner>
+const T& DataField(Owner& owner, std::string_view name)
+{
+    const T* found = nullptr;
+    owner.VisitFields([&](std::string_view names, auto&... members) {
+        const auto consider = [&]<class Member>(const Member& member) {
+            names.remove_prefix(names.find_first_not_of(", "));
+            const std::string_view next = names.substr(0, names.find(','));
+            names.remove_prefix(next.size());
+            if constexpr (std::is_same_v<Member, T>)
+                found = next == name ? &member : found;
+        };
+        (consider(members), ...);
+    });
+    if (!found)
+        throw std::logic_error(fmt::format("there is no field '{}' of that type", name));
+    return *found;
+}
+
+/// Reads everything that the code and the settings lead to, and then complains of the files that are left over.
+void LoadEverything(Audit& audit);
+
+void CheckCharacters(Audit& audit);
+void CheckSkills(Audit& audit);
+void CheckWorld(Audit& audit);
+void CheckCatalogues(Audit& audit);
+void CheckScreens(Audit& audit);
+void CheckTexts(Audit& audit);

@@ -1,0 +1,85 @@
+#include "combat/Skill.h"
+#include "content/Audit.h"
+#include "core/Equipment.h"
+#include "core/GameData.h"
+#include "core/Overload.h"
+#include "core/StatList.h"
+
+namespace {
+
+constexpr float longestAttackCooldown = 0.3f;
+
+/// What a whole game needs.
+namespace Least {
+constexpr size_t weapons = 5, artefacts = 12, runes = 3, outfits = 5, achievements = 10;
+constexpr size_t modifiers = 18, difficulties = 3;
+} // namespace Least
+
+void CheckCatalogue(Audit& audit, const GameData& data, const GameData::Catalogue& items, ItemType type, size_t least,
+                    std::string_view things)
+{
+    audit.ExpectCount(items.size(), least, data, things);
+    for (const Ref<Equipment>& item : items) {
+        audit.Expect(item->type == type, *item, fmt::format("its type does not belong among the {}", things));
+        audit.Expect(std::ranges::count(items, item->itemID, &Equipment::itemID) == 1, *item, "its itemID is taken");
+    }
+}
+
+void CheckWeapon(Audit& audit, Equipment& weapon)
+{
+    const std::vector<Ref<Skill>>& skills = DataField<std::vector<Ref<StatList>>>(weapon, "rankStats").at(0)->skills;
+    audit.Expect(weapon.maxRank > 1, weapon, "cannot be upgraded, as its maxRank is 1");
+    if (!audit.Expect(skills.size() == StatList::weaponSkillCount && !std::ranges::count(skills, Ref<Skill>{}), weapon,
+                      "needs an attack, a dash attack, a dash, an ability and an ultimate"))
+        return;
+    audit.Expect(skills[SkillSlot::Dash]->dash && skills[SkillSlot::Ultimate]->ultimate, weapon,
+                 "its dash or its ultimate lacks the flag of that name");
+    const Skill& attack = *skills[SkillSlot::Attack];
+    audit.Expect(attack.cycleActions || attack.skillCd <= longestAttackCooldown, attack,
+                 "each step of the combo spends a charge, so a cooldown breaks it");
+}
+
+void CheckStartingItems(Audit& audit, const GameData& data)
+{
+    const auto isOwned = [](Equipment& item) { return DataField<bool>(item, "defaultEquipment"); };
+    audit.Expect(data.GetWeapons().at(0)->itemID == "tedge", data, "weapon 0 must be \"tedge\"");
+    audit.Expect(isOwned(*data.GetRunes().at(0)) && isOwned(*data.GetOutfits().at(0)), data,
+                 "rune 0 and outfit 0 must be defaultEquipment");
+    audit.Expect(data.GetArtefacts().at(0)->maxRank == 1, data, "artefact 0 fills all slots, so it is an empty socket");
+}
+
+void CheckLiveParts(Audit& audit, GameData& data)
+{
+    const auto isLive = [&](const Object& part) { return part.IsWithin(*data.object) && part.IsActive(); };
+    audit.Expect(isLive(*DataField<Ref<Object>>(data, "itemContainer")), data, "itemContainer must be an active child");
+    for (const Ref<Equipment>& rune : data.GetRunes())
+        audit.Expect(isLive(*rune->object), *rune, "a rune must be an active child of the game data");
+}
+
+void CheckModifiers(Audit& audit, GameData& data)
+{
+    audit.ExpectCount(data.GetOverloads().size(), Least::modifiers, data, "run modifiers");
+    audit.ExpectCount(DataField<std::vector<Ref<Overload>>>(data, "difficultyOverloads").size(), Least::difficulties,
+                      data, "difficulty modifiers");
+    const Overload& healCharge = *DataField<Ref<Overload>>(data, "healChargeOverload");
+    audit.Expect(!healCharge.stack && !healCharge.unique, healCharge, "the heal charge must not stack or be unique");
+}
+
+} // namespace
+
+void CheckCatalogues(Audit& audit)
+{
+    audit.ForEach<GameData>([&](GameData& data) {
+        CheckCatalogue(audit, data, data.GetWeapons(), ItemType::weapon, Least::weapons, "weapons");
+        CheckCatalogue(audit, data, data.GetArtefacts(), ItemType::artefact, Least::artefacts, "artefacts");
+        CheckCatalogue(audit, data, data.GetRunes(), ItemType::rune, Least::runes, "runes");
+        CheckCatalogue(audit, data, data.GetOutfits(), ItemType::outfit, Least::outfits, "outfits");
+        CheckCatalogue(audit, data, data.GetAchievements(), ItemType::achievement, Least::achievements, "achievements");
+        CheckStartingItems(audit, data);
+        CheckLiveParts(audit, data);
+        CheckModifiers(audit, data);
+        audit.ExpectCount(data.standartItemCostList.size(), data.currentMaxEquipmentRank - 1, data, "upgrade costs");
+        for (const Ref<Equipment>& weapon : data.GetWeapons())
+            CheckWeapon(audit, *weapon);
+    });
+}

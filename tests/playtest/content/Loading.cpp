@@ -1,0 +1,109 @@
+#include "content/Audit.h"
+#include "core/LocalizationManager.h"
+#include "platform/content/Content.h"
+#include "platform/content/DataNode.h"
+#include "platform/ui/Font.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The folders from which the code loads templates by path.
+constexpr std::array codeFolders{"System/", "Prefabs/", "SpecialFX/", "SpecialFx/"};
+
+/// A kind of source file, and what the game reads in its place once it is built.
+struct FileKind {
+    std::string_view source;
+    std::string_view built;
+};
+constexpr FileKind fileKinds[] = {{".yaml", ".yaml"}, {".svg", ".svg"}, {".sox", ".wav"}, {".abc", ".ogg"}};
+
+bool IsPathOrKey(std::string_view text)
+{
+    return std::ranges::all_of(text, [](unsigned char sign) { return std::isalnum(sign) || sign == '_' || sign == '/'; });
+}
+
+/// Reading them from the source leaves no second list to keep in step with it.
+std::set<std::string> CodeLiterals()
+{
+    std::set<std::string> literals;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{CODE_FOLDER}) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file{entry.path()};
+        for (std::string piece; std::getline(file, piece, '"');)
+            if (IsPathOrKey(piece))
+                literals.insert(piece);
+    }
+    return literals;
+}
+
+void LoadWhatTheCodeNames(const Audit& audit)
+{
+    for (const std::string& literal : audit.codeLiterals)
+        if (std::ranges::any_of(codeFolders, [&](const char* folder) { return literal.starts_with(folder); }))
+            Content::Load(literal);
+    Font::Default();
+    Content::Locate(Content::Document("settings"), "Art/app_icon", ".svg");
+}
+
+void LoadWhatTheSettingsName(const DataNode& node)
+{
+    if (node.IsScalar() && node.text.find('/') != std::string_view::npos)
+        Content::Load(node.text);
+    for (const DataNode& item : node.items)
+        LoadWhatTheSettingsName(item);
+}
+
+bool IsTemplateFile(const std::string& path)
+{
+    return std::ranges::any_of(Content::Document(path).items, [](const DataNode& field) {
+        return field.key == "base" || field.key == "children" || (!field.key.empty() && std::isupper(field.key[0]));
+    });
+}
+
+std::vector<std::string> UnusedFiles(const FileKind& kind)
+{
+    std::vector<std::string> paths = Content::List("", kind.source);
+    std::erase_if(paths, [&](const std::string& path) { return Content::Get().HasSought(path, kind.built); });
+    return paths;
+}
+
+/// A new template is checked even before anything refers to it.
+void LoadUnusedTemplates(Audit& audit)
+{
+    for (const std::string& path : UnusedFiles(fileKinds[0])) {
+        if (Content::Get().HasSought(path, ".yaml"))
+            continue;
+        try {
+            if (IsTemplateFile(path))
+                Content::Load(path);
+            Content::Get().LoadReferenced();
+        } catch (const ContentError& error) {
+            audit.problems.insert(error.what());
+        }
+    }
+}
+
+} // namespace
+
+void LoadEverything(Audit& audit)
+{
+    audit.codeLiterals = CodeLiterals();
+    LoadWhatTheCodeNames(audit);
+    LoadWhatTheSettingsName(Content::Document("settings"));
+    Content::Get().LoadReferenced();
+    // Only a live language reads its strings.
+    audit.languages = Instantiate(Content::Load<LocalizationManager>("System/LocalizationManager"))->Languages();
+
+    for (const FileKind& kind : fileKinds)
+        for (const std::string& path : UnusedFiles(kind))
+            audit.problems.insert(fmt::format("{}{}: nothing uses this file", path, kind.source));
+    LoadUnusedTemplates(audit);
+
+    for (const std::string& path : Content::List("", ".yaml"))
+        if (Content::Get().HasBuilt(path) && Content::Load(path))
+            audit.templates.emplace_back(path, Content::Load(path));
+}

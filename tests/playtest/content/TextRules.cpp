@@ -1,0 +1,96 @@
+#include "combat/Character.h"
+#include "combat/Influence.h"
+#include "combat/PassiveSkill.h"
+#include "content/Audit.h"
+#include "core/Equipment.h"
+#include "core/Localization.h"
+#include "core/LocalizationStringCollection.h"
+#include "core/Overload.h"
+#include "platform/ui/Text.h"
+#include "world/DialogSet.h"
+#include "world/Level.h"
+#include "world/LevelCircle.h"
+#include "world/LevelManager.h"
+#include "world/NpcSystem.h"
+#include "world/TriggerZone.h"
+
+using namespace StringCollection;
+
+namespace {
+
+/// How the keys begin that the code looks up itself.
+constexpr std::pair<std::string_view, Index> codeKeys[] = {
+    {"stat_", System}, {"passive_", System},    {"system_", System},
+    {"menu_", System}, {"heal_charge", System}, {"string_", General},
+};
+
+void CheckLanguagesAgree(Audit& audit)
+{
+    for (const Ref<Localization>& language : audit.languages)
+        for (const Index collection : {General, System, Names, Descriptions, Dialogs})
+            for (const StringData& entry : language->Strings(collection)) {
+                const std::string place = "Strings/" + language->code;
+                audit.ExpectText(entry.id, collection, place);
+                if (language->Find(entry.id, collection)->text != entry.text)
+                    audit.problems.insert(fmt::format("{}: '{}' has two different texts", place, entry.id));
+            }
+}
+
+void CheckKeysOfCode(Audit& audit)
+{
+    for (const std::string& literal : audit.codeLiterals)
+        for (const auto& [start, collection] : codeKeys)
+            if (literal.starts_with(start))
+                audit.ExpectText(literal, collection, "the code");
+    audit.ForEach<LevelManager>([&](const LevelManager& run) {
+        for (size_t number = 1; number <= run.levelCircles.size(); ++number)
+            audit.ExpectText(fmt::format("circle{}", number), System, run);
+    });
+}
+
+/// Checks one field of a class wherever it is set.
+template <class T>
+void CheckKeys(Audit& audit, std::string T::*key, Index collection)
+{
+    audit.ForEach<T>([&](const T& user) {
+        if (!(user.*key).empty())
+            audit.ExpectText(user.*key, collection, user);
+    });
+}
+
+void CheckKeysOfData(Audit& audit)
+{
+    CheckKeys(audit, &Character::characterName, Names);
+    CheckKeys(audit, &Equipment::itemName, Names);
+    CheckKeys(audit, &Equipment::itemName, Descriptions);
+    CheckKeys(audit, &Equipment::itemSpecial, System);
+    CheckKeys(audit, &Overload::overloadName, Names);
+    CheckKeys(audit, &Overload::overloadSpecial, System);
+    CheckKeys(audit, &PassiveSkill::description, Descriptions);
+    CheckKeys(audit, &Level::levelName, System);
+    CheckKeys(audit, &LevelCircle::circleName, System);
+    CheckKeys(audit, &TriggerZone::message, System);
+    CheckKeys(audit, &NpcSystem::npcName, Names);
+    CheckKeys(audit, &DialogSet::npcName, Names);
+    audit.ForEach<DialogSet>([&](const DialogSet& set) {
+        for (const std::string& line : set.dialogs)
+            audit.ExpectText(line, Dialogs, set);
+    });
+    audit.ForEach<Influence>([&](const Influence& status) {
+        if (status.showStatusText)
+            audit.ExpectText(status.influenceName, System, status);
+    });
+    audit.ForEach<LocalizationStringCollection>([&](const LocalizationStringCollection& labels) {
+        for (const Ref<Text>& label : labels.Labels())
+            audit.ExpectText(label->object->name, General, *label);
+    });
+}
+
+} // namespace
+
+void CheckTexts(Audit& audit)
+{
+    CheckLanguagesAgree(audit);
+    CheckKeysOfCode(audit);
+    CheckKeysOfData(audit);
+}

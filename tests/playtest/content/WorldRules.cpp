@@ -1,0 +1,233 @@
+#include "combat/Character.h"
+#include "combat/EffectZone.h"
+#include "combat/HitBox.h"
+#include "combat/Projectile.h"
+#include "combat/Skill.h"
+#include "content/Audit.h"
+#include "core/Lists.h"
+#include "core/StatList.h"
+#include "platform/physics/Collider.h"
+#include "world/DialogSet.h"
+#include "world/FightScene.h"
+#include "world/Intellects/TestBotIntellect.h"
+#include "world/Level.h"
+#include "world/LevelCircle.h"
+#include "world/LevelManager.h"
+#include "world/NpcSystem.h"
+#include "world/Room.h"
+#include "world/TriggerZone.h"
+#include "world/Waypoint.h"
+
+namespace {
+
+constexpr float cellSize = 36;
+constexpr float cellTolerance = 0.1f;
+constexpr float widestSpawnSpread = 30;
+constexpr Vec3 underOrigin{0, -0.1f, 0};
+constexpr Vec3 heroAtOrigin{0, 1.3f, 0};
+
+/// What a whole game needs.
+namespace Least {
+constexpr size_t circles = 3, levelsInCircle = 3;
+constexpr size_t straightRooms = 4, cornerRooms = 4, fillerRooms = 2, specialRooms = 1, rareRooms = 1;
+constexpr size_t enemies = 9, bosses = 3, bossSkills = 4;
+} // namespace Least
+
+template <class T>
+void CheckCollider(Audit& audit, const T& part, Layer layer, std::string_view layerName)
+{
+    audit.Expect(static_cast<bool>(part.object->template Get<Collider>()), part, "needs a collider");
+    audit.Expect(part.object->GetLayer() == layer, part, fmt::format("belongs on the layer {}", layerName));
+}
+
+void CheckLayers(Audit& audit)
+{
+    audit.ForEach<HitBox>([&](const HitBox& box) { CheckCollider(audit, box, Layer::HitBox, "HitBox"); });
+    audit.ForEach<EffectZone>([&](const EffectZone& zone) { CheckCollider(audit, zone, Layer::Zone, "Zone"); });
+    audit.ForEach<TriggerZone>([&](const TriggerZone& zone) { CheckCollider(audit, zone, Layer::Zone, "Zone"); });
+    audit.ForEach<Waypoint>([&](const Waypoint& point) { CheckCollider(audit, point, Layer::Marker, "Marker"); });
+    audit.ForEach<Projectile>([&](const Projectile& shot) {
+        if (!shot.ignoreTargets)
+            CheckCollider(audit, shot, Layer::Shot, "Shot");
+    });
+    audit.ForEach<Collider>([&](const Collider& collider) {
+        audit.Expect(collider.object->GetLayer() != Layer::Default, collider, "its collider has no layer");
+    });
+}
+
+template <class Filter>
+bool HasBoxAt(const Object& place, const Vec3& point, Filter&& wanted)
+{
+    bool found = false;
+    place.ForEachInTree<BoxCollider>([&](const BoxCollider& box) {
+        const Vec3 offset = glm::abs(box.object->ToLocal(place.ToWorld(point)) - box.center);
+        found = found || (wanted(*box.object) && glm::all(glm::lessThanEqual(offset, box.size / 2.0f)));
+    });
+    return found;
+}
+
+void CheckArrival(Audit& audit, const Object& place, const Component& user)
+{
+    const auto isFloor = [](const Object& object) { return object.GetLayer() == Layer::Structure; };
+    const auto isExit = [](const Object& object) {
+        return object.Get<TriggerZone>() && object.Get<TriggerZone>()->nextLevel;
+    };
+    audit.Expect(HasBoxAt(place, underOrigin, isFloor), user, "has no floor under the origin, where the hero arrives");
+    audit.Expect(!HasBoxAt(place, heroAtOrigin, isExit), user, "the hero arrives inside its exit");
+}
+
+void CheckAimPlane(Audit& audit, const Object& place, const Component& user)
+{
+    bool found = false;
+    place.ForEachInTree<Collider>([&](const Collider& part) { found |= part.object->GetLayer() == Layer::Ground; });
+    audit.Expect(found, user, "has no collider on the layer Ground, so the mouse cannot aim there");
+}
+
+void CheckCell(Audit& audit, const Room& room)
+{
+    const Vec3 offset = room.object->ToLocal(room.endPoint->Position() + room.endPoint->Forward() * (cellSize / 2));
+    audit.Expect(glm::length(Vec2{offset.x, offset.z + cellSize / 2}) < cellTolerance, room,
+                 fmt::format("its endPoint must face inward from the middle of a side of its {}-unit cell", cellSize));
+}
+
+void CheckRoomFight(Audit& audit, const Room& room)
+{
+    bool hasZone = false;
+    room.object->ForEachInTree<TriggerZone>(
+        [&](const TriggerZone& zone) { hasZone |= zone.fight && zone.room.Get() == &room; });
+    audit.Expect(hasZone, room, "no zone starts its fight");
+    audit.Expect(room.forwardBlockObj && room.backBlockObj, room, "a fight room needs both blockers");
+    audit.Expect(!room.spawnPoints.empty(), room, "a fight room needs spawn points");
+    for (const Ref<Object>& one : room.spawnPoints)
+        for (const Ref<Object>& other : room.spawnPoints)
+            audit.Expect(Distance(one->Position(), other->Position()) <= widestSpawnSpread, room,
+                         fmt::format("its spawn points lie more than {} units apart", widestSpawnSpread));
+}
+
+void CheckRoom(Audit& audit, const Room& room)
+{
+    CheckCell(audit, room);
+    CheckAimPlane(audit, *room.object, room);
+    if (room.angleType)
+        audit.Expect(static_cast<bool>(room.altVersion), room, "a corner needs an altVersion");
+    if (room.fightRoom && !room.fillerType)
+        CheckRoomFight(audit, room);
+}
+
+/// Returns the rooms that may follow the start room.
+std::vector<Ref<Room>> ChainRooms(const Level& level)
+{
+    std::vector<Ref<Room>> rooms{level.roomEnd, level.roomBoss};
+    for (const auto* kind :
+         {&level.roomsStraight, &level.roomsAngle, &level.roomsFiller, &level.roomsSpecial, &level.roomsRare})
+        for (const Ref<Room>& room : *kind)
+            rooms.insert(rooms.end(), {room, room->altVersion});
+    std::erase(rooms, Ref<Room>{});
+    return rooms;
+}
+
+void CheckLevel(Audit& audit, const Level& level)
+{
+    audit.Expect(level.roomGlobalScale == 1, level, "roomGlobalScale must stay 1, or rooms overlap");
+    audit.Expect(!level.roomEnd->fightRoom, *level.roomEnd, "an end room with fightRoom repeats the boss");
+    audit.Expect(level.roomsSpecialIndexes.size() >= level.roomsSpecial.size(), level, "a special room has no slot");
+    CheckArrival(audit, *level.roomBase->object, *level.roomBase);
+    for (const Ref<Room>& room : ChainRooms(level))
+        CheckRoom(audit, *room);
+}
+
+void CheckRoomKit(Audit& audit, const LevelCircle& circle)
+{
+    const auto expect = [&](std::vector<Ref<Room>> Level::*kind, size_t least, std::string_view things) {
+        std::set<const Room*> rooms;
+        for (const Ref<Level>& level : circle.levelCollection)
+            for (const Ref<Room>& room : (*level).*kind)
+                rooms.insert({room.Get(), room->altVersion.Get()});
+        rooms.erase(nullptr);
+        audit.ExpectCount(rooms.size(), least, circle, things);
+    };
+    expect(&Level::roomsStraight, Least::straightRooms, "straight rooms");
+    expect(&Level::roomsAngle, Least::cornerRooms, "corners");
+    expect(&Level::roomsFiller, Least::fillerRooms, "fillers");
+    expect(&Level::roomsSpecial, Least::specialRooms, "special rooms");
+    expect(&Level::roomsRare, Least::rareRooms, "rare rooms");
+}
+
+void CheckCircle(Audit& audit, const LevelCircle& circle, int index)
+{
+    CheckRoomKit(audit, circle);
+    audit.ExpectCount(circle.levelCollection.size(), Least::levelsInCircle, circle, "levels");
+    audit.Expect(!circle.levelCollection.empty() && circle.levelCollection.back()->roomBoss, circle,
+                 "its last level has no boss");
+    for (const Ref<Level>& level : circle.levelCollection)
+        audit.Expect(EntryOrNone(level->fightsRegular, index) &&
+                         (!level->roomBoss || EntryOrNone(level->fightsBoss, index)),
+                     *level, fmt::format("has no fights for circle {}", index));
+}
+
+void CheckDialogStages(Audit& audit, const LevelManager& run)
+{
+    std::set<int> stages{0};
+    for (int circle = 0; circle < std::ssize(run.levelCircles); ++circle) {
+        stages.insert(circle + 1);
+        for (const Ref<Level>& level : run.levelCircles[circle]->levelCollection)
+            stages.insert(level->tolunNpcTriggerBoss);
+    }
+    run.baseLevel->ForEachInTree<NpcSystem>([&](const NpcSystem& npc) {
+        for (const int stage : stages)
+            audit.Expect(static_cast<bool>(EntryOrNone(npc.dialogSets, stage)), npc,
+                         fmt::format("has no dialog for stage {}", stage));
+    });
+}
+
+void CheckBase(Audit& audit, const LevelManager& run)
+{
+    const auto isPeace = [](const Object& object) {
+        return object.Get<TriggerZone>() && object.Get<TriggerZone>()->triggerIndex == 0;
+    };
+    CheckArrival(audit, *run.baseLevel, run);
+    CheckAimPlane(audit, *run.baseLevel, run);
+    audit.Expect(HasBoxAt(*run.baseLevel, heroAtOrigin, isPeace), run, "no peace zone covers the base");
+    CheckDialogStages(audit, run);
+}
+
+void CheckRoomEnemy(Audit& audit, const Character& enemy)
+{
+    const TestBotIntellect& bot = *enemy.object->Get<TestBotIntellect>();
+    audit.Expect(enemy.dieTime > 0 && !bot.spawnPoint, enemy,
+                 "needs a dieTime above 0 and no spawnPoint, or its room never opens");
+    audit.Expect(bot.rank == 1, enemy, "a bot rank above 1 replaces the level's");
+}
+
+void CheckFights(Audit& audit, const LevelManager& run)
+{
+    std::set<std::string> enemies, bosses;
+    audit.ForEach<FightScene>([&](const FightScene& fight) {
+        for (const auto* pool : {&fight.normalEnemies, &fight.strongEnemies, &fight.eliteEnemies, &fight.bossEnemies})
+            for (const Ref<Character>& enemy : *pool) {
+                CheckRoomEnemy(audit, *enemy);
+                (enemy->isBoss ? bosses : enemies).insert(enemy->characterName);
+            }
+        for (const Ref<Character>& boss : fight.bossEnemies)
+            audit.ExpectCount(boss->object->Get<StatList>()->skills.size(), Least::bossSkills, *boss, "skills");
+    });
+    audit.ExpectCount(enemies.size(), Least::enemies, run, "kinds of enemy");
+    audit.ExpectCount(bosses.size(), Least::bosses, run, "bosses");
+}
+
+} // namespace
+
+void CheckWorld(Audit& audit)
+{
+    CheckLayers(audit);
+    audit.ForEach<Level>([&](const Level& level) { CheckLevel(audit, level); });
+    audit.ForEach<LevelManager>([&](const LevelManager& run) {
+        CheckBase(audit, run);
+        CheckFights(audit, run);
+        audit.ExpectCount(run.levelCircles.size(), Least::circles, run, "circles");
+        audit.Expect(run.currentMaxCircles == std::ssize(run.levelCircles), run,
+                     "currentMaxCircles is not the number of its circles");
+        for (int index = 0; index < std::ssize(run.levelCircles); ++index)
+            CheckCircle(audit, *run.levelCircles[index], index);
+    });
+}
