@@ -39,12 +39,21 @@ void CheckWeapon(Audit& audit, Equipment& weapon)
                  "each step of the combo spends a charge, so a cooldown breaks it");
 }
 
+void CheckRune(Audit& audit, Equipment& rune)
+{
+    for (const Ref<StatList>& stats : DataField<std::vector<Ref<StatList>>>(rune, "rankStats"))
+        for (const Ref<Skill>& skill : stats->skills)
+            if (skill)
+                audit.Expect(skill->rune && skill->skillType == SkillType::rune, *skill,
+                             "a rune's skill needs both the rune type and the rune flag");
+}
+
 void CheckStartingItems(Audit& audit, const GameData& data)
 {
-    const auto isOwned = [](Equipment& item) { return DataField<bool>(item, "defaultEquipment"); };
     audit.Expect(data.GetWeapons().at(0)->itemID == "tedge", data, "weapon 0 must be \"tedge\"");
-    audit.Expect(isOwned(*data.GetRunes().at(0)) && isOwned(*data.GetOutfits().at(0)), data,
-                 "rune 0 and outfit 0 must be defaultEquipment");
+    audit.Expect(data.GetRunes().at(0)->GetRank() > 0, data, "rune 0 must have a rank");
+    audit.Expect(DataField<bool>(*data.GetOutfits().at(0), "defaultEquipment"), data,
+                 "outfit 0 must be defaultEquipment");
     audit.Expect(data.GetArtefacts().at(0)->maxRank == 1, data, "artefact 0 fills all slots, so it is an empty socket");
 }
 
@@ -81,5 +90,7 @@ void CheckCatalogues(Audit& audit)
         audit.ExpectCount(data.standartItemCostList.size(), data.currentMaxEquipmentRank - 1, data, "upgrade costs");
         for (const Ref<Equipment>& weapon : data.GetWeapons())
             CheckWeapon(audit, *weapon);
+        for (const Ref<Equipment>& rune : data.GetRunes())
+            CheckRune(audit, *rune);
     });
 }

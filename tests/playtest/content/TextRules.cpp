@@ -61,8 +61,6 @@ void CheckKeys(Audit& audit, std::string T::*key, Index collection)
 void CheckKeysOfData(Audit& audit)
 {
     CheckKeys(audit, &Character::characterName, Names);
-    CheckKeys(audit, &Equipment::itemName, Names);
-    CheckKeys(audit, &Equipment::itemName, Descriptions);
     CheckKeys(audit, &Equipment::itemSpecial, System);
     CheckKeys(audit, &Overload::overloadName, Names);
     CheckKeys(audit, &Overload::overloadSpecial, System);
@@ -72,6 +70,12 @@ void CheckKeysOfData(Audit& audit)
     CheckKeys(audit, &TriggerZone::message, System);
     CheckKeys(audit, &NpcSystem::npcName, Names);
     CheckKeys(audit, &DialogSet::npcName, Names);
+    audit.ForEach<Equipment>([&](const Equipment& item) {
+        // An outfit goes by one name in every language.
+        if (item.type != ItemType::outfit)
+            for (const Index collection : {Names, Descriptions})
+                audit.ExpectText(item.itemName, collection, item);
+    });
     audit.ForEach<DialogSet>([&](const DialogSet& set) {
         for (const std::string& line : set.dialogs)
             audit.ExpectText(line, Dialogs, set);

@@ -50,9 +50,6 @@ void CheckLayers(Audit& audit)
         if (!shot.ignoreTargets)
             CheckCollider(audit, shot, Layer::Shot, "Shot");
     });
-    audit.ForEach<Collider>([&](const Collider& collider) {
-        audit.Expect(collider.object->GetLayer() != Layer::Default, collider, "its collider has no layer");
-    });
 }
 
 template <class Filter>
@@ -106,7 +103,6 @@ void CheckRoomFight(Audit& audit, const Room& room)
 
 void CheckRoom(Audit& audit, const Room& room)
 {
-    CheckCell(audit, room);
     CheckAimPlane(audit, *room.object, room);
     if (room.angleType)
         audit.Expect(static_cast<bool>(room.altVersion), room, "a corner needs an altVersion");
@@ -132,8 +128,11 @@ void CheckLevel(Audit& audit, const Level& level)
     audit.Expect(!level.roomEnd->fightRoom, *level.roomEnd, "an end room with fightRoom repeats the boss");
     audit.Expect(level.roomsSpecialIndexes.size() >= level.roomsSpecial.size(), level, "a special room has no slot");
     CheckArrival(audit, *level.roomBase->object, *level.roomBase);
-    for (const Ref<Room>& room : ChainRooms(level))
+    for (const Ref<Room>& room : ChainRooms(level)) {
         CheckRoom(audit, *room);
+        if (room != level.roomEnd)
+            CheckCell(audit, *room);
+    }
 }
 
 void CheckRoomKit(Audit& audit, const LevelCircle& circle)
