@@ -1,6 +1,7 @@
 #include "app/Folders.h"
 #include "app/Game.h"
 #include "app/GameLoop.h"
+#include "backend/Address.h"
 #include "platform/Engine.h"
 #include "platform/content/Content.h"
 #include "platform/render/Window.h"
@@ -10,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -23,11 +25,29 @@ struct Arguments {
     std::string dataFolder;
     std::string contentFolder;
     std::uint64_t seed = std::random_device{}();
-    std::array<int, 2> size{1280, 720};
+    Vec2i size{1280, 720};
     bool fullscreen = false;
     bool touch = false;
     std::string cloudUrl;
 };
+
+Vec2i ParseSize(const std::string& text)
+{
+    Vec2i size;
+    char cross = 0;
+    std::istringstream input{text};
+    input >> size.x >> cross >> size.y;
+    if (!input || !input.eof() || cross != 'x' || size != glm::clamp(size, smallestSide, largestSide))
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, with sides from {} to {}", smallestSide, largestSide));
+    return size;
+}
+
+/// What is wrong with the address; empty when nothing is.
+std::string CheckCloudUrl(const std::string& url)
+{
+    return ServerUrl::Parse(url) ? "" : "expected https://HOST or https://HOST:PORT";
+}
 
 void Declare(CLI::App& app, Arguments& arguments)
 {
@@ -36,20 +56,20 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
     app.add_option("--seed", arguments.seed, "Seed the random numbers")->option_text("N");
-    app.add_option("--size", arguments.size, "Open a window of this size")
-        ->delimiter('x')
-        ->check(CLI::Range(smallestSide, largestSide))
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { arguments.size = ParseSize(text); }, "Open a window of this size")
         ->option_text("WxH");
     app.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
     app.add_flag("--touch", arguments.touch, "Show the touch controls; the mouse acts as a finger");
-    app.add_option("--cloud", arguments.cloudUrl, "Use the cloud server at this address")->option_text("URL");
+    app.add_option("--cloud", arguments.cloudUrl, "Use the cloud server at this address")
+        ->check(CheckCloudUrl)
+        ->option_text("URL");
     app.set_version_flag("--version", "Cinderwake " GAME_VERSION);
 }
 
 void Play(const Arguments& arguments)
 {
-    Window window{
-        {.title = "Cinderwake", .size = {arguments.size[0], arguments.size[1]}, .fullscreen = arguments.fullscreen}};
+    Window window{{.title = "Cinderwake", .size = arguments.size, .fullscreen = arguments.fullscreen}};
 
     EngineOptions options;
     options.dataFolder =

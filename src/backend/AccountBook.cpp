@@ -58,7 +58,7 @@ void CheckPassword(const std::string& password)
 
 std::string IssueToken(SQLite::Database& database, const std::string& userId, AccountBook::Moment now)
 {
-    const std::string token = RandomHex(tokenBytes);
+    std::string token = RandomHex(tokenBytes);
     Query(database, "INSERT INTO tokens VALUES (?, ?, ?)", HashToken(token), userId, Stamp(now + tokenLife)).exec();
     Query(database,
           "DELETE FROM tokens WHERE account = ?1 AND rowid NOT IN "

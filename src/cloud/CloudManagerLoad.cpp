@@ -30,7 +30,7 @@ public:
 
     std::string UpgradeTime(const DataSnapshot& leaf)
     {
-        const std::string text = leaf.value.value_or("");
+        std::string text = leaf.value.value_or("");
         if (!leaf.children.empty() || (!text.empty() && !ParseStoredTime(text)))
             garbledKey = leaf.key;
         return text;

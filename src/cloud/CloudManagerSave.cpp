@@ -107,7 +107,7 @@ Task<> CloudManager::UpdateEquipmentSlot(int index, int id)
 
 Task<> CloudManager::Write(const DatabaseReference& place, const std::string& value, std::string subject)
 {
-    const Task<> write = place.SetValue(value);
+    Task<> write = place.SetValue(value);
     StartRoutine(ReportWrite(write, std::move(subject)));
     return write;
 }

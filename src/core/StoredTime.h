@@ -15,7 +15,7 @@ std::string ToStoredTime(UtcTime time);
 /// Nothing for a text that is not such a time.
 std::optional<UtcTime> ParseStoredTime(std::string_view text);
 
-UtcTime MinutesFromNow(double minutes);
+UtcTime MinutesFromNow(double count);
 
 /// Negative once the time has passed.
 double HoursUntil(UtcTime time);

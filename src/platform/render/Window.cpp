@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include "platform/render/XErrors.h"
 #include "platform/ui/Surface.h"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ void StartVideo(bool offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
 
+    SurviveXErrors();
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (offscreen && !started)
         throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));

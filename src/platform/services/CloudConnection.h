@@ -54,7 +54,7 @@ private:
     template <class T>
     static Task<T> Expect(Call& call, Reader<T> read)
     {
-        const Task<T> task;
+        Task<T> task;
         call.waiters.push_back({[task, read](const nlohmann::json& answer) { task.Succeed(read ? read(answer) : T{}); },
                                 [task](const TaskError& error) { task.Fail(error); }});
         return task;

@@ -109,7 +109,7 @@ CloudWorker::~CloudWorker()
 
 std::shared_ptr<CloudWorker::Job> CloudWorker::Post(CloudRequest request, Deadline deadline)
 {
-    const auto job = std::make_shared<Job>(Job{std::move(request), deadline});
+    auto job = std::make_shared<Job>(Job{std::move(request), deadline});
     const std::scoped_lock lock{shared->mutex};
     shared->queue.push_back(job);
     shared->changed.notify_all();

@@ -34,7 +34,7 @@ public:
     const TaskError& Error() const { return std::get<TaskError>(*outcome); }
 
     void Succeed(T result = {}) const { *outcome = std::move(result); }
-    void Fail(TaskError error) const { *outcome = std::move(error); }
+    void Fail(const TaskError& error) const { *outcome = error; }
 
 private:
     struct Pending {};

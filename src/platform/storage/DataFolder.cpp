@@ -11,7 +11,10 @@ DataFolder::DataFolder(const std::filesystem::path& path)
 {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    lockFile = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+
+    // An old lock file may open in a folder that takes no new files, where every save would fail.
+    const bool writable = access(path.c_str(), W_OK) == 0;
+    lockFile = !writable ? -1 : open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lockFile < 0)
         throw std::runtime_error(fmt::format("cannot use the data folder '{}': {}", path.native(),
                                              error ? error.message() : std::strerror(errno)));
