@@ -14,6 +14,8 @@ struct Scenario {
 
 const Scenario scenarios[] = {
     {"content", "Load every file and check the rules that content must keep", CheckContent},
+    {"tour", "Visit, check and picture every screen, weapon, circle and boss", TourEverything},
+    {"screens", "Take the tour without its long fights", TourScreens},
     {"run", "Let the autopilot play from the title to a run's summary", PlayRuns, "Runs to play"},
     {"levels", "Build levels and walk through each", CheckLevels, "Levels to build", 300},
     {"monkey", "Play at random, and see that the base can always be reached", PlayAtRandom, "Frames to play", 100'000},

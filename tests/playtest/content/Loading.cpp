@@ -22,7 +22,8 @@ constexpr FileKind fileKinds[] = {{".yaml", ".yaml"}, {".svg", ".svg"}, {".sox",
 
 bool IsPathOrKey(std::string_view text)
 {
-    return std::ranges::all_of(text, [](unsigned char sign) { return std::isalnum(sign) || sign == '_' || sign == '/'; });
+    return std::ranges::all_of(text,
+                               [](unsigned char sign) { return std::isalnum(sign) || sign == '_' || sign == '/'; });
 }
 
 /// Reading them from the source leaves no second list to keep in step with it.
@@ -40,11 +41,18 @@ std::set<std::string> CodeLiterals()
     return literals;
 }
 
+bool IsFolder(std::string_view path)
+{
+    return !Content::List(path, ".yaml").empty();
+}
+
 void LoadWhatTheCodeNames(const Audit& audit)
 {
-    for (const std::string& literal : audit.codeLiterals)
-        if (std::ranges::any_of(codeFolders, [&](const char* folder) { return literal.starts_with(folder); }))
+    for (const std::string& literal : audit.codeLiterals) {
+        const auto liesIn = [&](const char* folder) { return literal.starts_with(folder); };
+        if (std::ranges::any_of(codeFolders, liesIn) && !IsFolder(literal))
             Content::Load(literal);
+    }
     Font::Default();
     Content::Locate(Content::Document("settings"), "Art/app_icon", ".svg");
 }

@@ -62,6 +62,11 @@ void Session::PrepareSave(const std::function<void(GameData&)>& edit)
     edit(*Data());
     Data()->SaveGameSettings();
     Data()->SaveGame();
+    Restart();
+}
+
+void Session::Restart()
+{
     Quit();
     Start();
 }
@@ -90,7 +95,10 @@ void Session::Quit()
 
 void Session::Frame(double seconds)
 {
+    const auto start = steady_clock::now();
     engine->Frame(seconds);
+    if (frameListener)
+        frameListener(duration<double, std::milli>{steady_clock::now() - start}.count());
     ++frames;
     elapsed += seconds;
 }

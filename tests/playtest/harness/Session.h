@@ -18,8 +18,8 @@ enum class Gear { Fresh, Max };
 
 struct SessionOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path dataFolder;  ///< Empty for a temporary one.
-    std::filesystem::path shotsFolder; ///< Empty for no pictures.
+    std::filesystem::path dataFolder;   ///< Empty for a temporary one.
+    std::filesystem::path shotsFolder;  ///< Empty for no pictures.
     std::filesystem::path extraContent; ///< Files to lay over the game's own, if any.
     Vec2i size{1280, 720};
     bool touch = false;
@@ -39,11 +39,14 @@ public:
     static constexpr double frameSeconds = 1.0 / framesPerSecond;
 
     const SessionOptions options;
+    std::function<void(double milliseconds)> frameListener; ///< Hears how long each frame took to simulate.
 
     /// Starts from a save that has the gear, weapon and language of the options. Throws when the game cannot start.
     explicit Session(const SessionOptions& options);
     ~Session();
 
+    /// Quits as a player would, and starts again at the title.
+    void Restart();
     /// Quits the game, lets `edit` change the save, and starts again at the title.
     void PrepareSave(const std::function<void(GameData&)>& edit);
 
