@@ -29,6 +29,13 @@ int SkillSlotOf(InputCode code)
     return static_cast<int>(code) - static_cast<int>(InputCode::AttackHeld);
 }
 
+bool IsAboutToStrike(const Character& hero)
+{
+    if (hero.castBuffer > 0)
+        return hero.inputCastIndex != SkillSlot::Dash;
+    return hero.castTrigger > 0 && hero.nextCastIndex != SkillSlot::Dash;
+}
+
 } // namespace
 
 void ActionHud::InputAction(InputCode code)
@@ -110,6 +117,10 @@ void ActionHud::UpdateJoystick()
     const Vec3 point = targetChar->object->Position() + WithY(direction, 0);
     targetChar->Char_Aim(point, targetChar->lockTimer > 0, false);
     targetChar->Set_Move(point);
+
+    // The keys have just taken over the aim, but a blow still goes to the pointer. Only a dash follows the keys.
+    if (IsAboutToStrike(*targetChar))
+        MouseLook();
 }
 
 void ActionHud::Talk()

@@ -33,6 +33,17 @@ TEST_F(PlayerControl, AClickStrikesTowardThePointerAndNotTheNearestFoe)
     EXPECT_FLOAT_EQ(nearest->health, 100);
 }
 
+TEST_F(PlayerControl, AClickStrikesTowardThePointerAlsoWhileRunningAway)
+{
+    const auto pursuer = SpawnFoe({.at = {2.5f, 0, 0}});
+
+    PointAt(*pursuer);
+    Input::Press("<Keyboard>/a");
+    Tap(Control::leftButton);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(pursuer->health, 90);
+}
+
 TEST_F(PlayerControl, TheMagnetTurnsATouchPlayerToTheNearestLivingFoe)
 {
     UseTouch();
