@@ -33,17 +33,17 @@ void CombatTest::SetUp()
     GameTest::SetUp();
 }
 
-Ref<Character> CombatTest::SpawnHero(const Fighter& fighter)
+Ref<Character> CombatTest::SpawnHero(const FighterSetup& fighter)
 {
     return SpawnFighter(fighter, Factions::good, true);
 }
 
-Ref<Character> CombatTest::SpawnFoe(const Fighter& fighter)
+Ref<Character> CombatTest::SpawnFoe(const FighterSetup& fighter)
 {
     return SpawnFighter(fighter, Factions::evil, false);
 }
 
-Ref<Character> CombatTest::SpawnFighter(const Fighter& fighter, Factions faction, bool isPlayer)
+Ref<Character> CombatTest::SpawnFighter(const FighterSetup& fighter, Factions faction, bool isPlayer)
 {
     if (!floor) {
         floor = Spawn("{layer: Structure, position: [0, -0.5, 0], BoxCollider: {size: [400, 1, 400]}}");

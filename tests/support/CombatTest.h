@@ -9,7 +9,7 @@
 
 /// How a character differs from Combat/fighter, who has 100 health, 10 power and 30 balance. The texts are the insides
 /// of YAML maps.
-struct Fighter {
+struct FighterSetup {
     Vec3 at{};         ///< The spot on the floor.
     float facing = 0;  ///< Degrees from +z toward +x.
     std::string stats; ///< Fields of its `StatList`.
@@ -25,8 +25,8 @@ protected:
     void SetUp() override;
 
     /// Set up and past its first frame. The first one brings a wide floor with it.
-    Ref<Character> SpawnHero(const Fighter& fighter = {});
-    Ref<Character> SpawnFoe(const Fighter& fighter = {});
+    Ref<Character> SpawnHero(const FighterSetup& fighter = {});
+    Ref<Character> SpawnFoe(const FighterSetup& fighter = {});
 
     /// Writes a template from the inside of a YAML map, and returns its resource path.
     std::string Define(std::string_view yaml);
@@ -57,7 +57,7 @@ protected:
     static int CopiesOf(std::string_view path);
 
 private:
-    Ref<Character> SpawnFighter(const Fighter& fighter, Factions faction, bool isPlayer);
+    Ref<Character> SpawnFighter(const FighterSetup& fighter, Factions faction, bool isPlayer);
 
     Ref<Object> floor;
     int defined = 0;

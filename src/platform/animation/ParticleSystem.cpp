@@ -148,10 +148,8 @@ Ray ParticleSystem::PickStart()
         const float away = glm::length(tilt);
         return {onDisc(), LookRotation(direction) * Vec3{Normalized(tilt) * std::sin(away), std::cos(away)}};
     }
-    case EmitterShape::Ring:
-    case EmitterShape::Arc: {
-        const float reach = shape == EmitterShape::Arc ? angle : fullTurn / 2;
-        const Vec3 outward = Heading(random.Float(-reach, reach));
+    case EmitterShape::Ring: {
+        const Vec3 outward = Heading(random.Float(-fullTurn / 2, fullTurn / 2));
         return {outward * radius, outward};
     }
     case EmitterShape::Disc:

@@ -10,12 +10,11 @@ enum class ParticleLook {
     Square, ///< A hard square that faces the camera, turned by its angle.
     Spark,  ///< A streak along its velocity.
     Ring,   ///< A ring that lies flat on the ground.
-    Pool,   ///< A soft round spot that lies flat on the ground.
 };
 
 constexpr std::string_view EnumNames(ParticleLook)
 {
-    return "Glow, Square, Spark, Ring, Pool";
+    return "Glow, Square, Spark, Ring";
 }
 
 /// Where particles are born, and which way they set off.
@@ -26,12 +25,11 @@ enum class EmitterShape {
     Ring,   ///< On a level circle of `radius`, outward.
     Disc,   ///< On a level disc of `radius`, along `direction`.
     Box,    ///< Within `box`, along `direction`.
-    Arc,    ///< On the part of the ring within `angle` to either side of forward, outward.
 };
 
 constexpr std::string_view EnumNames(EmitterShape)
 {
-    return "Point, Sphere, Cone, Ring, Disc, Box, Arc";
+    return "Point, Sphere, Cone, Ring, Disc, Box";
 }
 
 /// A particle as it is to be drawn, in the world.

@@ -23,8 +23,7 @@ TrailView Trail::View(size_t index) const
 {
     const Point& point = points[index];
     const float share = life > 0 ? point.age / life : 1;
-    return {point.position, point.across, SampleColors(colors, share),
-            Lerp(width, endWidth, share) * std::abs(object->Scale().z)};
+    return {point.position, SampleColors(colors, share), Lerp(width, 0.0f, share) * std::abs(object->Scale().z)};
 }
 
 void Trail::Advance(float seconds)
@@ -37,5 +36,5 @@ void Trail::Advance(float seconds)
     const size_t count = points.size();
     if (count >= 2 && Distance(points[count - 2].position, points[count - 1].position) < spacing)
         points.pop_back();
-    points.push_back({object->Position(), object->Forward()});
+    points.push_back({object->Position()});
 }

@@ -7,7 +7,6 @@
 /// One cross-section of a trail as it is to be drawn, in the world.
 struct TrailView {
     Vec3 position;
-    Vec3 across; ///< The object's forward axis as it passed here; a blade's ribbon is spread along it.
     Color color;
     float width = 0;
 };
@@ -17,13 +16,11 @@ class Trail final : public Component {
 public:
     float life = 0.3f; ///< Seconds that a point of the path stays.
     float width = 0.3f;
-    float endWidth = 0;
     float spacing = 0.2f;      ///< The least distance between two points.
     std::vector<Color> colors; ///< Spread evenly from head to tail. A single one fades out.
     bool additive = true;
-    bool blade = false; ///< The ribbon is spread along the object's forward axis instead of facing the camera.
 
-    DATA_FIELDS(life, width, endWidth, spacing, colors, additive, blade)
+    DATA_FIELDS(life, width, spacing, colors, additive)
 
     /// Those that are running, in the order of their creation.
     static std::span<Trail* const> Running();
@@ -38,7 +35,6 @@ public:
 private:
     struct Point {
         Vec3 position;
-        Vec3 across;
         float age = 0;
     };
 

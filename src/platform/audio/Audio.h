@@ -20,7 +20,6 @@ public:
     ~Audio();
 
     static void SetListenerVolume(float volume) { Get().listenerVolume = volume; }
-    static float ListenerVolume() { return Get().listenerVolume; }
 
     /// From now on, mixes each frame's sound into memory in place of the sound card.
     void StartRecording();

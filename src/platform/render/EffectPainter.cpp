@@ -67,7 +67,7 @@ void EffectPainter::Paint(const BlobShadow& shadow)
 void EffectPainter::Paint(const Glow& glow)
 {
     const Vec3 middle = view.Point(glow.object->Position());
-    const Vec4 color = ToVector(glow.color) * Vec4{1, 1, 1, glow.opacity * Flicker(glow, glow.flicker)};
+    const Vec4 color = ToVector(glow.color) * Vec4{1, 1, 1, Flicker(glow, glow.flicker)};
     PaintSpot({middle, glow.size / 2 * WidestScale(*glow.object), false, color, true}, glowBands, WorldBatch::Blended);
     batch.CloseLayer(middle.z);
 }
@@ -81,12 +81,11 @@ void EffectPainter::Paint(const ParticleSystem& system)
 
 void EffectPainter::PaintParticle(const ParticleSystem& system, const ParticleView& particle)
 {
-    const bool onGround = system.look == ParticleLook::Ring || system.look == ParticleLook::Pool;
+    const bool onGround = system.look == ParticleLook::Ring;
     const Spot spot{view.Point(particle.position), particle.size / 2, onGround, ToVector(particle.color),
                     system.additive};
     switch (system.look) {
     case ParticleLook::Glow:
-    case ParticleLook::Pool:
         if (spot.radius < largestMote)
             PaintSpot(spot, moteBands, WorldBatch::Blended);
         else if (spot.additive)
@@ -123,8 +122,7 @@ void EffectPainter::Paint(const Trail& trail)
     for (size_t i = 0; i < count; ++i) {
         const TrailView section = trail.View(i);
         const Vec3 path = trail.View(std::min(i + 1, count - 1)).position - trail.View(i > 0 ? i - 1 : 0).position;
-        const Vec3 across = trail.blade ? view.Direction(section.across)
-                                        : Vec3{Perpendicular(Normalized(Vec2{view.Direction(path)})), 0};
+        const Vec3 across{Perpendicular(Normalized(Vec2{view.Direction(path)})), 0};
         const Vec3 middle = view.Point(section.position);
         const Vec3 reach = across * (section.width / 2);
         const PackedColor color = BlendColor(ToVector(section.color), trail.additive);

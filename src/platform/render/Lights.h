@@ -39,10 +39,9 @@ class Glow final : public Component, public Tintable {
 public:
     Color color = opaqueWhite;
     float size = 2; ///< Its diameter, which grows with the object's scale.
-    float opacity = 1;
     float flicker = 0;
 
-    DATA_FIELDS(color, size, opacity, flicker)
+    DATA_FIELDS(color, size, flicker)
 
     Color& Tint() override { return color; }
 };

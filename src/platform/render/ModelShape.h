@@ -17,11 +17,11 @@ constexpr std::string_view EnumNames(Side)
 }
 
 /// Which way a ring or a disc turns transparent.
-enum class Fade { Inward, Outward, Edges, Start, End, Ends };
+enum class Fade { Inward, Outward, Start, End };
 
 constexpr std::string_view EnumNames(Fade)
 {
-    return "inward, outward, edges, start, end, ends";
+    return "inward, outward, start, end";
 }
 
 /// One entry of a model, as docs/models.md describes it: a solid or a group of shapes, its look, and its copies.

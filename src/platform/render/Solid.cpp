@@ -134,14 +134,10 @@ float Opacity(Fade fade, float across, float along)
         return across;
     case Fade::Outward:
         return 1 - across;
-    case Fade::Edges:
-        return 1 - std::abs(2 * across - 1);
     case Fade::Start:
         return along;
     case Fade::End:
         return 1 - along;
-    case Fade::Ends:
-        return std::sin(pi * along);
     }
     return 1;
 }
@@ -149,8 +145,7 @@ float Opacity(Fade fade, float across, float along)
 Solid Ring(const ModelShape& shape, float inner, float outer, const Vec2& size)
 {
     const std::vector<Vec3> spokes = Spokes(shape, flatSides);
-    const int bands = std::clamp(static_cast<int>(std::ceil((outer - inner) * size.x / longestLitEdge)), 1, mostBands) *
-                      (std::ranges::count(shape.fade, Fade::Edges) > 0 ? 2 : 1);
+    const int bands = std::clamp(static_cast<int>(std::ceil((outer - inner) * size.x / longestLitEdge)), 1, mostBands);
     std::vector<Loop> loops;
     for (int band = bands; band >= 0; --band) {
         const float across = static_cast<float>(band) / bands;

@@ -25,7 +25,7 @@ float ScrollList::Range() const
     if (!content)
         return 0;
     const Vec2 excess = BoundsOf(*content->object).Size() - BoundsOf(*object).Size();
-    return std::max(horizontal ? excess.x : excess.y, 0.0f);
+    return std::max(excess.y, 0.0f);
 }
 
 bool ScrollList::IsGliding() const
@@ -46,11 +46,9 @@ Box ScrollList::Indicator() const
         return {};
 
     const Box bounds = BoundsOf(*object);
-    const float view = bounds.Size()[horizontal ? 0 : 1];
+    const float view = bounds.Size().y;
     const float length = std::max(view * view / (view + range), shortestIndicator);
     const float start = (view - length) * Clamp01(offset / range);
-    if (horizontal)
-        return {bounds.min + Vec2{start, 0}, bounds.min + Vec2{start + length, indicatorWidth}};
     return {bounds.max - Vec2{indicatorWidth, start + length}, bounds.max - Vec2{0, start}};
 }
 
@@ -76,19 +74,18 @@ void ScrollList::OnFrame()
 
 void ScrollList::OnPress(const Vec2& point)
 {
-    grip = Along(point) - offset;
+    grip = HeightOf(point) - offset;
     velocity = wheelTravel = 0;
 }
 
 void ScrollList::OnDrag(const Vec2& point)
 {
-    ScrollTo(Along(point) - grip);
+    ScrollTo(HeightOf(point) - grip);
 }
 
-float ScrollList::Along(const Vec2& point) const
+float ScrollList::HeightOf(const Vec2& point) const
 {
-    const Vec3 local = object->ToLocal({point, 0});
-    return horizontal ? -local.x : local.y;
+    return object->ToLocal({point, 0}).y;
 }
 
 void ScrollList::ScrollTo(float newOffset)
@@ -97,5 +94,5 @@ void ScrollList::ScrollTo(float newOffset)
     if (offset != newOffset)
         velocity = wheelTravel = 0;
     if (content)
-        content->SetAnchoredPosition(horizontal ? Vec2{-offset, 0} : Vec2{0, offset});
+        content->SetAnchoredPosition({0, offset});
 }

@@ -3,14 +3,13 @@
 #include "platform/ui/Pressable.h"
 #include "platform/ui/Rect.h"
 
-/// A window on a longer rectangle, which is scrolled by the wheel or dragged and then glides on. It clips all that is
+/// A window on a taller rectangle, which is scrolled by the wheel or dragged and then glides on. It clips all that is
 /// below it.
 class ScrollList final : public Pressable {
 public:
-    Ref<Rect> content; ///< Anchored at the top, or at the left when horizontal.
-    bool horizontal = false;
+    Ref<Rect> content; ///< Anchored at the top.
 
-    DATA_FIELDS(content, horizontal)
+    DATA_FIELDS(content)
 
     float Offset() const { return offset; }
     float Range() const; ///< How much of the content does not fit.
@@ -26,8 +25,8 @@ private:
     void OnPress(const Vec2& point) override;
     void OnDrag(const Vec2& point) override;
 
-    /// How far a point lies in the direction that scrolls toward the end.
-    float Along(const Vec2& point) const;
+    /// How high a point lies in the object's space.
+    float HeightOf(const Vec2& point) const;
     void ScrollTo(float newOffset);
 
     float offset = 0;
