@@ -27,7 +27,10 @@ void CheckCatalogue(Audit& audit, const GameData& data, const GameData::Catalogu
 
 void CheckWeapon(Audit& audit, Equipment& weapon)
 {
-    const std::vector<Ref<Skill>>& skills = DataField<std::vector<Ref<StatList>>>(weapon, "rankStats").at(0)->skills;
+    const StatList& stats = *DataField<std::vector<Ref<StatList>>>(weapon, "rankStats").at(0);
+    const std::vector<Ref<Skill>>& skills = stats.skills;
+    audit.Expect(stats.attackSpeed > 0 && stats.critDamage > 0, weapon,
+                 "needs its own attackSpeed and critDamage, which its card shows");
     audit.Expect(weapon.maxRank > 1, weapon, "cannot be upgraded, as its maxRank is 1");
     if (!audit.Expect(skills.size() == StatList::weaponSkillCount && !std::ranges::count(skills, Ref<Skill>{}), weapon,
                       "needs an attack, a dash attack, a dash, an ability and an ultimate"))

@@ -48,12 +48,18 @@ void CheckBody(Audit& audit, const Character& character)
                      "its ObjectShaker needs a child as objTransform, or it pins the character in place");
 }
 
+bool IsUsualSpeed(float speed)
+{
+    return speed >= usualSpeeds.x && speed <= usualSpeeds.y;
+}
+
 void CheckStats(Audit& audit, const Character& character)
 {
     const StatList& stats = *character.object->Get<StatList>();
-    for (const float speed : {stats.moveSpeed, stats.attackSpeed})
-        audit.Expect(speed >= usualSpeeds.x && speed <= usualSpeeds.y, character,
-                     "moveSpeed and attackSpeed are percentages, near 100");
+    // The hero's attack speed comes with the weapon.
+    const bool isBot = static_cast<bool>(character.object->Get<TestBotIntellect>());
+    audit.Expect(IsUsualSpeed(stats.moveSpeed) && (!isBot || IsUsualSpeed(stats.attackSpeed)), character,
+                 "moveSpeed and attackSpeed are percentages, near 100");
     if (character.isBoss || character.useDamageTakenThresholdStat)
         audit.Expect(stats.damageThresholdPercentFromMaxHp > 0, character,
                      "needs damageThresholdPercentFromMaxHp above 0, or nothing hurts it");
@@ -139,6 +145,5 @@ void CheckCharacters(Audit& audit)
         CheckAnimations(audit, *character.characterModel, character, character.object->Get<StatList>()->skills);
     });
     audit.ForEach<TestBotIntellect>([&](const TestBotIntellect& bot) { CheckBot(audit, bot); });
-    audit.ForEach<PlayerIntellect>(
-        [&](const PlayerIntellect& player) { CheckHero(audit, *player.characterClass); });
+    audit.ForEach<PlayerIntellect>([&](const PlayerIntellect& player) { CheckHero(audit, *player.characterClass); });
 }

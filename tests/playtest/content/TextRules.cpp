@@ -71,10 +71,9 @@ void CheckKeysOfData(Audit& audit)
     CheckKeys(audit, &NpcSystem::npcName, Names);
     CheckKeys(audit, &DialogSet::npcName, Names);
     audit.ForEach<Equipment>([&](const Equipment& item) {
-        // An outfit goes by one name in every language.
+        audit.ExpectText(item.itemName, Names, item);
         if (item.type != ItemType::outfit)
-            for (const Index collection : {Names, Descriptions})
-                audit.ExpectText(item.itemName, collection, item);
+            audit.ExpectText(item.itemName, Descriptions, item);
     });
     audit.ForEach<DialogSet>([&](const DialogSet& set) {
         for (const std::string& line : set.dialogs)
