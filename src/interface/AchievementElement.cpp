@@ -21,7 +21,7 @@ void AchievementElement::Set(Ref<Equipment> achievement, bool forPopup)
     achievementLevelText->text = std::to_string(achievement->GetAchievementPoints());
 
     icon->sprite = achievement->icon;
-    icon->material.SetFloat("_Saturation", earned ? 1 : 0);
+    imgMat().SetFloat("_Saturation", earned ? 1 : 0);
     name->text = achievement->GetAchievementName();
 
     // The popup tells what has just been done, and the list what comes next.
@@ -32,6 +32,11 @@ void AchievementElement::Set(Ref<Equipment> achievement, bool forPopup)
     ShowProgress(*achievement, level);
     if (std::exchange(achievement->achieved, false) && achievedFx)
         achievedFx->Fade(true);
+}
+
+Material& AchievementElement::imgMat() const
+{
+    return icon->material;
 }
 
 void AchievementElement::ShowProgress(Equipment& achievement, int level)

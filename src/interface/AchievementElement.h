@@ -5,6 +5,7 @@
 class AchievementProgressPoint;
 class Equipment;
 class Image;
+class Material;
 class SpriteBehavior;
 class Text;
 
@@ -32,6 +33,7 @@ public:
     void Set(Ref<Equipment> achievement, bool forPopup);
 
 private:
+    Material& imgMat() const; ///< The icon's own, so greying it leaves other rows alone.
     void ShowProgress(Equipment& achievement, int level);
     void ShowMarkers(int level, int levelCount);
 

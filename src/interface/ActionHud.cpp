@@ -154,7 +154,6 @@ void ActionHud::ShowDeadLayout()
     main->SetActive(false);
     settingsHud->active = false;
     menuButton->SetActive(false);
-    CloseRunPanels();
 }
 
 void ActionHud::ShowPeaceLayout()

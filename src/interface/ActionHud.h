@@ -147,7 +147,7 @@ public:
 
     // Equipment (ActionHudEquipment.cpp)
     void SetEquipIndex(int value);
-    void SetItemIndex(int slotIndex, int value);
+    void SetItemIndex(int slotIndex, int value, Ref<Equipment> equip); ///< The index decides; `equip` is not read.
     void UpdateCharacterEquip();
     void UpgradeItem(Ref<Equipment> item);
     void UpgradeItemInstant(Ref<Equipment> item);

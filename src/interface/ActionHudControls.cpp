@@ -1,5 +1,6 @@
 #include "combat/Character.h"
 #include "combat/HitBox.h"
+#include "combat/NearestFoe.h"
 #include "combat/Skill.h"
 #include "core/GameSystem.h"
 #include "interface/ActionHud.h"
@@ -144,17 +145,8 @@ void ActionHud::CastSkill(InputCode code)
 void ActionHud::AimMagnet()
 {
     const Vec3 position = targetChar->object->Position();
-    std::optional<Vec3> nearest;
-    for (const Ref<Object>& found : Physics::OverlapSphere(position, magnetRadius)) {
-        const Ref<HitBox> hitBox = found->Get<HitBox>();
-        if (!hitBox || !hitBox->owner || hitBox->owner->faction == targetChar->faction || hitBox->owner->dead)
-            continue;
-        if (!nearest || Distance(position, found->Position()) < Distance(position, *nearest))
-            nearest = found->Position();
-    }
-
-    if (nearest)
-        targetChar->Char_Aim(WithY(*nearest, position.y), true, false);
+    if (const Ref<HitBox> foe = NearestFoe(position, magnetRadius, targetChar->faction))
+        targetChar->Char_Aim(WithY(foe->object->Position(), position.y), true, false);
 }
 
 void ActionHud::MouseLook()

@@ -2,6 +2,7 @@
 #include "core/Equipment.h"
 #include "core/GameData.h"
 #include "core/ResourceList.h"
+#include "core/Show.h"
 #include "interface/ActionHud.h"
 #include "interface/EquipSlot.h"
 #include "interface/InventoryHud.h"
@@ -33,13 +34,6 @@ bool IsInOtherArtefactSlot(Ref<Equipment> item, int slotIndex, const Character::
     return false;
 }
 
-void HideCaptions(const std::array<Ref<Object>, 3>& captions)
-{
-    for (const Ref<Object>& caption : captions)
-        if (caption)
-            caption->SetActive(false);
-}
-
 const GameData::Catalogue& CatalogueFor(const GameData& data, int slotIndex)
 {
     if (slotIndex == EquipmentSlot::Weapon)
@@ -56,8 +50,8 @@ void ActionHud::SetEquipIndex(int value)
     if (value < 0)
         return;
 
-    HideCaptions(setup->slotTypeTxt);
-    HideCaptions(inventory->slotTypeTxt);
+    ShowAll(setup->slotTypeTxt, false);
+    ShowAll(inventory->slotTypeTxt, false);
     DestroyChildren(setup->itemListContent);
     DestroyChildren(inventory->itemListContent);
 
@@ -110,7 +104,7 @@ void ActionHud::AddListEntry(Ref<Equipment> item, int slotIndex, int itemIndex)
     entry->SetSlot(slotIndex, itemIndex, this);
 }
 
-void ActionHud::SetItemIndex(int slotIndex, int value)
+void ActionHud::SetItemIndex(int slotIndex, int value, [[maybe_unused]] Ref<Equipment> equip)
 {
     const Catalogue& catalogue = CatalogueFor(*gameData, slotIndex);
     PlaySound(HudSound::Click);

@@ -95,7 +95,7 @@ void ActionHud::MenuAction(MenuCode code)
 void ActionHud::MenuBack(bool noSound)
 {
     if (currentItemIndex >= 0) {
-        SetItemIndex(currentEquipIndex, -1);
+        SetItemIndex(currentEquipIndex, -1, {});
     } else if (currentEquipIndex >= 0) {
         SetEquipIndex(-1);
         OpenInventory(false);

@@ -7,6 +7,7 @@
 #include "core/GameSystem.h"
 #include "core/LocalizationManager.h"
 #include "core/ResourceList.h"
+#include "core/Show.h"
 #include "core/StatList.h"
 #include "interface/ActionHud.h"
 #include "interface/CostView.h"
@@ -21,13 +22,7 @@ namespace {
 
 // A card leaves out the parts that it has no use for.
 
-void Show(Ref<Object> part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
-
-void Show(Ref<CostView> part, bool shown)
+void ShowCost(Ref<CostView> part, bool shown)
 {
     if (part)
         part->object->SetActive(shown);
@@ -37,6 +32,16 @@ void Write(Ref<Text> part, const std::string& text)
 {
     if (part)
         part->text = text;
+}
+
+/// Stat texts end with a line break of their own, and a rune's text does not.
+void AddLine(Ref<Text> part, const std::string& line)
+{
+    if (!part)
+        return;
+    if (!part->text.empty() && !part->text.ends_with('\n'))
+        part->text += '\n';
+    part->text += line;
 }
 
 std::string WeaponSummary(const StatList& stats)
@@ -49,7 +54,7 @@ std::string WeaponSummary(const StatList& stats)
 
 std::string RuneCharges(int rank)
 {
-    return fmt::format("Charges - {}\n", rank);
+    return fmt::format("Charges - {}", rank);
 }
 
 } // namespace
@@ -98,7 +103,7 @@ void EquipSlot::EquipItem()
 
 void EquipSlot::ViewItem()
 {
-    hudControl->SetItemIndex(slot, itemId);
+    hudControl->SetItemIndex(slot, itemId, {});
 }
 
 void EquipSlot::SetUpgrade()
@@ -137,15 +142,20 @@ void EquipSlot::OnFrame()
         ShowFinishedUpgrade();
 }
 
+Material& EquipSlot::imgMat() const
+{
+    return slotIcon->material;
+}
+
 void EquipSlot::ResetLook()
 {
     slotIcon->SetEnabled(true);
-    slotIcon->material.SetFloat("_Saturation", 1);
+    imgMat().SetFloat("_Saturation", 1);
     Show(lockObj, false);
     Show(upgradeStatus, false);
     Show(upgradeFrame, true);
     Show(maxFrame, false);
-    Show(costView, true);
+    ShowCost(costView, true);
     Show(upgradeButtonOff, true);
     Show(upgradeButtonOn, false);
     Show(upgradeButtonGem, false);
@@ -216,16 +226,15 @@ void EquipSlot::WriteSpecial()
         return;
 
     const std::string line = "* " + Localize(currentEquipment->itemSpecial, StringCollection::System);
-    slotText->text += line;
-    if (slotTextNextRank)
-        slotTextNextRank->text += line;
+    AddLine(slotText, line);
+    AddLine(slotTextNextRank, line);
 }
 
 void EquipSlot::ShowTopRank()
 {
     Show(upgradeFrame, false);
     Show(maxFrame, true);
-    Show(costView, false);
+    ShowCost(costView, false);
     Show(upgradeButtonOff, false);
 }
 
@@ -233,7 +242,7 @@ void EquipSlot::ShowLocked()
 {
     locked = true;
     Show(lockObj, true);
-    slotIcon->material.SetFloat("_Saturation", 0);
+    imgMat().SetFloat("_Saturation", 0);
     slotText->text = "LOCKED";
 }
 
@@ -242,7 +251,7 @@ void EquipSlot::ShowUpgradeOffer()
     const Equipment& item = *currentEquipment;
     const bool upgrading = item.upgradeStatus != UpgradeStatus::None;
     if (upgrading) {
-        Show(costView, false);
+        ShowCost(costView, false);
         Show(upgradeStatus, true);
     }
     if (IsAtTopRank(item))

@@ -7,6 +7,7 @@ class Character;
 class CostView;
 class Equipment;
 class Image;
+class Material;
 class SpriteBehavior;
 class Text;
 
@@ -64,6 +65,7 @@ public:
 private:
     void OnFrame() override;
 
+    Material& imgMat() const; ///< The icon's own, so greying it leaves other cards alone.
     void ResetLook();
     void ShowEmpty();
     void WriteName();

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
+#include "world/Templates.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void PlayerIntellect::ResetPlayerPosition()
     mainCharacter->controllerObj->SetEnabled(true);
     SnapRig();
 
-    if (const Ref<Object> spawnFx = Content::Load("SpecialFx/spawnFx1"))
+    if (const Ref<Object> spawnFx = Content::Load(WorldTemplate::spawnFx))
         Instantiate(spawnFx, body->Position(), body->Rotation());
 }
 
@@ -129,11 +130,6 @@ void PlayerIntellect::SendMenuInput()
     const PlayerInput::PlayerMainActions actions = playerInput->PlayerMain();
     if (actions.MenuBack().Triggered())
         hud->MenuAction(MenuCode::Back);
-
-    // The dead choose no equipment and take no modifiers.
-    if (mainCharacter->dead)
-        return;
-
     if (actions.Menu1().Triggered())
         hud->MenuAction(MenuCode::OpenSetup);
     if (actions.Menu2().Triggered())

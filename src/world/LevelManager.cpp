@@ -7,6 +7,7 @@
 #include "core/GameSystem.h"
 #include "core/LocalizationManager.h"
 #include "core/MusicManager.h"
+#include "core/Show.h"
 #include "interface/ActionHud.h"
 #include "interface/DialogHud.h"
 #include "interface/PlayerIntellect.h"
@@ -34,12 +35,6 @@ constexpr Vec2i testArenaTrack{TrackList::Battle, 0};
 GameSystem& Hub()
 {
     return *GameSystem::Instance();
-}
-
-void Show(Ref<Object> object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
 }
 
 /// Raises the loading frame, and tells whether it hides the world yet.

@@ -2,16 +2,14 @@
 
 #include "combat/Character.h"
 #include "combat/HitBox.h"
+#include "combat/NearestFoe.h"
 #include "combat/SpecialFx.h"
 #include "core/Equipment.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
-#include "platform/physics/Physics.h"
 #include "platform/scene/Time.h"
 #include "world/LevelManager.h"
 #include "world/LootProjectile.h"
-
-#include <limits>
 
 namespace {
 
@@ -74,32 +72,16 @@ void LootPoint::Ride()
 
 void LootPoint::Magnet()
 {
-    stickToChar = NearestFoe();
-    if (stickToChar)
+    if (const Ref<HitBox> foe = NearestFoe(object->Position(), magnetRadius, player->faction)) {
+        stickToChar = foe->owner;
         return;
+    }
 
     deathTimer += Time::Delta();
     if (deathTimer > delayBeforeDie && !looted) {
         looted = true;
         GameSystem::Instance()->GetData()->GetLoot(this, lootTableIndex, rank, dangerLevel, boss);
     }
-}
-
-Ref<Character> LootPoint::NearestFoe() const
-{
-    Ref<Character> nearest;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    for (const Ref<Object>& found : Physics::OverlapSphere(object->Position(), magnetRadius)) {
-        const Ref<HitBox> hitBox = found->Get<HitBox>();
-        if (!hitBox || !hitBox->owner || hitBox->owner->dead || hitBox->owner->faction == player->faction)
-            continue;
-        const float distance = Distance(object->Position(), found->Position());
-        if (distance < nearestDistance) {
-            nearest = hitBox->owner;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
 }
 
 void LootPoint::SpillNextSlot()

@@ -46,7 +46,6 @@ private:
 
     void Ride();
     void Magnet();
-    Ref<Character> NearestFoe() const;
     void SpillNextSlot();
     void LaunchOrb(int amount, Ref<Equipment> item);
 

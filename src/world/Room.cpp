@@ -3,28 +3,13 @@
 #include "combat/Character.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
+#include "core/Show.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Random.h"
 #include "world/FightScene.h"
 #include "world/Level.h"
 #include "world/LootPoint.h"
 #include "world/Templates.h"
-
-namespace {
-
-void Show(Ref<Object> object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-void ShowAll(const std::vector<Ref<Object>>& objects, bool shown)
-{
-    for (const Ref<Object>& object : objects)
-        Show(object, shown);
-}
-
-} // namespace
 
 void Room::SetRoom(Ref<FightScene> fight, int circleIndex, int danger, int lootTable)
 {

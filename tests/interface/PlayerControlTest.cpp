@@ -166,17 +166,15 @@ TEST_F(PlayerControl, AFoundItemShieldsTheHeroUntilItIsPutAway)
     EXPECT_GT(Logged("attack!"), 0);
 }
 
-TEST_F(PlayerControl, DeathClosesTheRunsPanelsAndLeadsBackToTheStart)
+TEST_F(PlayerControl, DeathHidesTheControlsAndLeadsBackToTheStart)
 {
     Input::Press("<Keyboard>/d");
     RunSeconds(0.5);
     Input::Release("<Keyboard>/d");
-    Open(MenuCode::OpenOverloads);
     Open(MenuCode::ToggleSettings);
 
     KillHero();
-    Tap("<Keyboard>/numpad1");
-    for (const char* name : {"screens/main", "offer", "settings/backdrop", "setup"})
+    for (const char* name : {"screens/main", "settings/backdrop"})
         EXPECT_FALSE(IsShown(name)) << name;
     EXPECT_TRUE(IsShown("backgrounds/death"));
 

@@ -1,5 +1,6 @@
 #include "interface/SpriteBehavior.h"
 
+#include "interface/SpriteTransformAnimation.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@ protected:
     {
         options.registerComponents = [](ComponentRegistry& registry) {
             registry.Add<SpriteBehavior>("SpriteBehavior");
+            registry.Add<SpriteTransformAnimation>("SpriteTransformAnimation");
         };
     }
 };
@@ -56,6 +58,28 @@ TEST_F(WidgetAnimation, APulseSwingsAboutItsStartAndAResetRestoresIt)
     RunFrames();
     EXPECT_EQ(flare->LocalScale(), Vec3{1});
     EXPECT_EQ(flare->Get<Image>()->color, opaqueWhite);
+}
+
+TEST_F(WidgetAnimation, TheLightAnimatorTintsFirstSpinsAnticlockwiseAndJittersAboutTheOrigin)
+{
+    const Ref<Object> spark = Spawn(R"(
+position: [50, 0, 0]
+Image: {}
+SpriteTransformAnimation: {speed: 1, lerpPower: 0.5, changeColor: ff0000, rotation: 90, transformFloatPower: 1}
+)");
+    const float& green = spark->Get<Image>()->color.g;
+    RunSeconds(0.95);
+    EXPECT_NEAR(green, 0, 0.01f);
+    EXPECT_NEAR(spark->Right().y, 1, 0.01f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(green, 1, 0.01f);
+
+    spark->Get<SpriteTransformAnimation>()->Activate();
+    RunSeconds(0.3);
+    EXPECT_NEAR(green, 0, 0.01f);
+
+    RunSeconds(30);
+    EXPECT_LT(glm::length(spark->LocalPosition()), 2);
 }
 
 } // namespace

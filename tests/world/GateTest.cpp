@@ -1,0 +1,40 @@
+#include "combat/Character.h"
+#include "core/GameSystem.h"
+#include "core/StatList.h"
+#include "platform/input/Input.h"
+#include "support/GameTest.h"
+#include "world/Level.h"
+#include "world/LevelManager.h"
+
+namespace {
+
+using Gate = GameTest;
+
+// The game's own gate is entered going up the screen, and its start room opens the other way.
+TEST_F(Gate, AHeroWhoKeepsRunningUpIsStoppedByTheStartRoomUnharmed)
+{
+    for (const std::string_view sideKey : {"<Keyboard>/w", "<Keyboard>/a", "<Keyboard>/d"}) {
+        SCOPED_TRACE(sideKey);
+        Restart();
+        GameSystem& hub = *GameSystem::Instance();
+        hub.LoadHome();
+        RunSeconds(2);
+        Input::Press("<Keyboard>/w");
+        ASSERT_TRUE(RunUntil([&] { return !hub.GetLevelManager()->IsBase(); }));
+
+        Input::Press(sideKey);
+        for (int dash = 0; dash < 8; ++dash) {
+            Input::Press("<Keyboard>/space");
+            Input::Release("<Keyboard>/space");
+            RunSeconds(1);
+        }
+
+        const Character& hero = *hub.GetPlayerCharacter();
+        EXPECT_EQ(hero.health, hero.stats->hp);
+        EXPECT_LT(Distance(hero.object->Position(), {}), 12);
+        EXPECT_EQ(hub.GetLevelManager()->currentLevelIndex, 1);
+        EXPECT_FALSE(hub.GetLevelManager()->CurrentLevel()->alarm);
+    }
+}
+
+} // namespace
