@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double introTime = 5;
+constexpr double secondsPlayed = 5400; ///< The slot shows no summary of a save made in the first minutes.
 constexpr std::string_view email = "maren@example.com";
 constexpr std::string_view password = "a lamp in the dark";
 
@@ -69,6 +70,8 @@ void TourTitle(Tour& tour)
 
 void TourCloud(Tour& tour)
 {
+    tour.session.PrepareSave([](GameData& data) { data.play_time = secondsPlayed; });
+    tour.session.Wait(introTime);
     tour.Press("cloudButton");
     tour.Visit("cloud-waiting", 0);
     AwaitCloud(tour);
