@@ -8,8 +8,10 @@ namespace {
 
 constexpr int framesKept = 60 * 60;
 constexpr float edgeOn = 1e-3f;
-constexpr float lampWrap = 0.35f;   ///< The share of a lamp's light that reaches a face which it only grazes.
-constexpr float rimFill = 0.15f;    ///< The share of the rim light that also reaches a figure from the front.
+constexpr float lampWrap = 0.35f; ///< The share of a lamp's light that reaches a face which it only grazes.
+constexpr float rimFill = 0.15f;  ///< The share of the rim light that also reaches a figure from the front.
+constexpr float figureLamps =
+    0.4f; ///< The share of the lamps' light that a figure takes, which the rim lights already.
 constexpr float clearMiddle = 0.4f; ///< The vignette begins here, as a squared distance that is 2 in the corners.
 
 Vec3 Rgb(const Color& color)
@@ -26,6 +28,12 @@ Vec4 Faded(const Color& tint, float opacity)
 Vec3 UnderLamp(const Vec3& color)
 {
     return (color + (color.r + color.g + color.b) / 3) / 2.0f;
+}
+
+/// Dims a colour that is too bright as a whole. Cutting each part off would bleach it.
+Vec3 KeepingHue(const Vec3& color)
+{
+    return color / std::max({color.r, color.g, color.b, 1.0f});
 }
 
 /// Turns normals, though not to unit length. Unlike the inverse it exists for a scale of 0 too.
@@ -137,14 +145,16 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
     const float lit = finish.additive ? 0 : 1 - face.emissive / 255.0f;
     const float vignette = finish.solidPass == WorldBatch::Scenery ? air.vignette * lit : 0;
     const Vec3 ambient = AmbientLight(normal, finish.rim) * lit + (1 - lit);
+    const bool figure = finish.solidPass == WorldBatch::Figures;
+    const float lampShare = figure ? lit * figureLamps : lit;
     const Vec3 fog = finish.additive ? Vec3{} : Rgb(air.fog);
     for (int i = 0; i < face.cornerCount; ++i) {
         WorldBatch::Vertex& vertex = batch.vertices[first + i];
         const Vec4 own = Vec4{corners[i].color} * finish.tint * (1 / 255.0f);
         Vec3 color = Vec3{own} * ambient;
         if (lit > 0 && !nearLamps.empty())
-            color += UnderLamp(own) * LampLight(vertex.position, normal) * lit;
-        color = Lerp(glm::min(color, 1.0f), fog, Fog(vertex.position, vignette));
+            color += UnderLamp(own) * LampLight(vertex.position, normal) * lampShare;
+        color = Lerp(figure ? KeepingHue(color) : glm::min(color, 1.0f), fog, Fog(vertex.position, vignette));
         vertex.color = BlendColor({color, own.a}, finish.additive);
     }
     batch.CloseFace(pass, face.cornerCount);
