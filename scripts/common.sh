@@ -1,4 +1,4 @@
-# Shared by ./play, ./check and scripts/tidy, which set $root to the top of the project.
+# Shared by ./play, ./check and the scripts here, which set $root to the top of the project.
 
 # Installs those of the packages on standard input that are missing.
 install_packages() {

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+
 namespace {
 
 struct Scenario {
@@ -21,10 +23,12 @@ const Scenario scenarios[] = {
     {"monkey", "Play at random, and see that the base can always be reached", PlayAtRandom, "Frames to play", 100'000},
 };
 
+const std::map<std::string, Gear> gearNames{{"fresh", Gear::Fresh}, {"mid", Gear::Middling}, {"max", Gear::Max}};
+
 void DeclareOptions(CLI::App& app, SessionOptions& options)
 {
     const auto setSize = [&](const std::array<int, 2>& size) { options.size = {size[0], size[1]}; };
-    const auto setGear = [&](const std::string& gear) { options.gear = gear == "max" ? Gear::Max : Gear::Fresh; };
+    const auto setGear = [&](const std::string& gear) { options.gear = gearNames.at(gear); };
 
     app.add_option("--seed", options.seed, "Seed the game and the player")->option_text("N");
     app.add_option("--data-dir", options.dataFolder, "Keep the save and the log here")->option_text("DIR");
@@ -38,8 +42,8 @@ void DeclareOptions(CLI::App& app, SessionOptions& options)
     app.add_option("--language", options.language, "Start from a save in this language")->option_text("N");
     app.add_option("--weapon", options.weapon, "Start from a save with this weapon in hand")->option_text("INDEX");
     app.add_option_function<std::string>("--gear", setGear, "Start from a save with this gear")
-        ->check(CLI::IsMember({"fresh", "max"}))
-        ->option_text("fresh|max");
+        ->check(CLI::IsMember(gearNames))
+        ->option_text("fresh|mid|max");
 }
 
 int Play(const Scenario& scenario, const SessionOptions& options, int count)

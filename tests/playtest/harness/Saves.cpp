@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> bestArtefacts{"ironroot", "leechstone", "emberheart"};
+using Artefacts = std::array<std::string_view, 3>;
+
+constexpr int middlingRank = 3;
 
 int IndexOf(const GameData::Catalogue& catalogue, std::string_view id)
 {
@@ -18,16 +20,26 @@ int IndexOf(const GameData::Catalogue& catalogue, std::string_view id)
     return static_cast<int>(found - catalogue.begin());
 }
 
-} // namespace
-
-void GiveBestGear(GameData& data)
+void GiveGear(GameData& data, int rank, const Artefacts& equipped)
 {
     for (const GameData::Catalogue* catalogue : {&data.GetWeapons(), &data.GetArtefacts(), &data.GetRunes()})
         for (const Ref<Equipment>& item : *catalogue)
             if (item)
-                item->SetRank(std::min(item->maxRank, data.GetMaxEquipmentRank()));
-    for (size_t i = 0; i < bestArtefacts.size(); ++i)
-        data.equipIndex[EquipmentSlot::Artefact1 + i] = IndexOf(data.GetArtefacts(), bestArtefacts[i]);
+                item->SetRank(std::min(item->maxRank, rank));
+    for (size_t i = 0; i < equipped.size(); ++i)
+        data.equipIndex[EquipmentSlot::Artefact1 + i] = IndexOf(data.GetArtefacts(), equipped[i]);
+}
+
+} // namespace
+
+void GiveBestGear(GameData& data)
+{
+    GiveGear(data, data.GetMaxEquipmentRank(), {"ironroot", "leechstone", "emberheart"});
+}
+
+void GiveMiddlingGear(GameData& data)
+{
+    GiveGear(data, middlingRank, {"ironroot", "windfeather", "emberheart"});
 }
 
 void GiveWeapon(GameData& data, int index)

@@ -46,6 +46,8 @@ Session::Session(const SessionOptions& options) : options(options)
         return;
 
     PrepareSave([&](GameData& data) {
+        if (options.gear == Gear::Middling)
+            GiveMiddlingGear(data);
         if (options.gear == Gear::Max)
             GiveBestGear(data);
         if (options.weapon)

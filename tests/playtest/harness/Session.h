@@ -14,7 +14,7 @@ class LevelManager;
 class Renderer;
 class Window;
 
-enum class Gear { Fresh, Max };
+enum class Gear { Fresh, Middling, Max };
 
 struct SessionOptions {
     std::uint64_t seed = 1;
