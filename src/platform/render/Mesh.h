@@ -13,8 +13,9 @@ public:
     float rim = 0;         ///< How much its edges catch the atmosphere's rim light.
     bool additive = false; ///< It is light: unlit itself, and added to the picture.
     float depthBias = 0;   ///< Counts as this much nearer to the camera, so that a marker stays above a rough floor.
+    bool unturned = false; ///< It takes its object's place and size, but not its rotation.
 
-    DATA_FIELDS(shapes, tint, opacity, rim, additive, depthBias)
+    DATA_FIELDS(shapes, tint, opacity, rim, additive, depthBias, unturned)
 
     Color& Tint() override { return tint; }
 };

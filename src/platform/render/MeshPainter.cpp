@@ -36,6 +36,12 @@ Vec3 KeepingHue(const Vec3& color)
     return color / std::max({color.r, color.g, color.b, 1.0f});
 }
 
+Mat4 Placement(const Mesh& mesh)
+{
+    const Object& object = *mesh.object;
+    return mesh.unturned ? ComposeMatrix(object.Position(), Quat{}, object.Scale()) : object.Matrix();
+}
+
 /// Turns normals, though not to unit length. Unlike the inverse it exists for a scale of 0 too.
 glm::mat3 NormalMatrix(const Mat4& matrix)
 {
@@ -80,7 +86,7 @@ MeshPainter::MeshPainter(const CameraView& view, const Visuals& visuals, Geometr
 void MeshPainter::Paint(const Mesh& mesh)
 {
     const Geometry& geometry = cache.Of(mesh.shapes);
-    Mat4 toView = view.fromWorld * mesh.object->Matrix();
+    Mat4 toView = view.fromWorld * Placement(mesh);
     toView[3].z -= mesh.depthBias;
     if (geometry.chunks.empty() || !view.Sees(geometry.bounds.Moved(toView)))
         return;
