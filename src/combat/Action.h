@@ -2,8 +2,10 @@
 
 #include "platform/audio/AudioSource.h"
 
+class DataReader;
 class Projectile;
 class SpecialFx;
+struct DataNode;
 
 /// One step of a skill's combo: a wind-up, the cast that ends it, and the lock that follows. It is only read. Times are
 /// in seconds, and most of them shrink with `actionSpeedMod` and with the caster's attack speed.
@@ -106,4 +108,6 @@ public:
                 projectionStartPoint, projectionAttach, projectionOnCastPoint, botPauseTime, botFailPauseTime,
                 botSkipPauseTime, nextComboChance, skipChance, getPauseModifier, botTaunt, botCheckDistance,
                 botCheckDistance2)
+
+    void ReadData(const DataNode& node, DataReader& reader);
 };

@@ -35,6 +35,7 @@ void GameData::OnStart()
     SetItemData(startingWeapon, 1, "", false);
     LoadGame();
     ApplyItemData();
+    EnsureOwnedWeapon();
     GameSystem::Instance()->UpdatePlayer(true);
 }
 

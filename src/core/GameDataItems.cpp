@@ -2,6 +2,7 @@
 #include "core/GameData.h"
 #include "core/Lists.h"
 #include "core/Numbers.h"
+#include "platform/scene/Log.h"
 
 namespace {
 
@@ -73,8 +74,11 @@ void GameData::EnsureOwnedWeapon()
         first->rank = std::max(first->rank, 1);
 
     int& held = equipIndex[EquipmentSlot::Weapon];
-    if (!IsOwned(EntryOrNone(weapons, held)))
-        held = static_cast<int>(std::ranges::find_if(weapons, IsOwned) - weapons.begin());
+    const auto owned = std::ranges::find_if(weapons, IsOwned);
+    if (IsOwned(EntryOrNone(weapons, held)) || owned == weapons.end())
+        return;
+    Log::Warning("The saved weapon {} is none that the player owns, and gives way to one that is.", held);
+    held = static_cast<int>(owned - weapons.begin());
 }
 
 void GameData::AchievementAddValue(std::string_view id, int value, bool set)

@@ -1,9 +1,13 @@
 #include "world/FightScene.h"
 
 #include "combat/Character.h"
+#include "platform/content/DataReader.h"
+#include "platform/content/RequireAtMost.h"
 #include "platform/scene/Random.h"
 
 namespace {
+
+constexpr int mostEnemiesOfAKind = 50;
 
 /// A count with a fraction is rounded up.
 void Draw(std::vector<Ref<Character>>& group, const std::vector<Ref<Character>>& pool, float count)
@@ -15,6 +19,13 @@ void Draw(std::vector<Ref<Character>>& group, const std::vector<Ref<Character>>&
 }
 
 } // namespace
+
+void FightScene::ReadData(const DataNode& node, DataReader& reader)
+{
+    reader.ReadFields(*this, node);
+    for (const Vec3& counts : dangerLevelEnemyCount)
+        RequireAtMost(node, "dangerLevelEnemyCount", std::max({counts.x, counts.y, counts.z}), mostEnemiesOfAKind);
+}
 
 std::vector<Ref<Character>> FightScene::GetEnemyList(int dangerLevel) const
 {

@@ -3,6 +3,8 @@
 #include "platform/scene/Object.h"
 
 class Character;
+class DataReader;
+struct DataNode;
 
 /// The pools of enemy templates that the rooms of a level draw from, and how many of each a danger level calls for.
 class FightScene final : public Component {
@@ -17,6 +19,8 @@ public:
 
     DATA_FIELDS(normalEnemies, strongEnemies, eliteEnemies, dangerLevelEnemyCount, bossEnemies, bossBattle,
                 fightTrackIndex)
+
+    void ReadData(const DataNode& node, DataReader& reader);
 
     /// Draws a group anew, the bosses last.
     std::vector<Ref<Character>> GetEnemyList(int dangerLevel) const;

@@ -2,15 +2,26 @@
 
 #include "core/GameSystem.h"
 #include "core/MusicManager.h"
+#include "platform/content/DataReader.h"
+#include "platform/content/RequireAtMost.h"
 #include "platform/scene/Time.h"
+#include "world/FightScene.h"
 #include "world/Room.h"
 
 namespace {
 
+constexpr int mostRooms = 100;
 constexpr float firstAlarmCheckDelay = 0.5f;
 constexpr float alarmCheckInterval = 0.2f;
 
 } // namespace
+
+void Level::ReadData(const DataNode& node, DataReader& reader)
+{
+    reader.ReadFields(*this, node);
+    RequireAtMost(node, "roomCountFixed", roomCountFixed, mostRooms);
+    RequireAtMost(node, "roomCountVariable", roomCountVariable, mostRooms);
+}
 
 void Level::SetAlarm(int fightTrackIndex)
 {

@@ -2,8 +2,10 @@
 
 #include "platform/scene/Object.h"
 
+class DataReader;
 class FightScene;
 class Room;
+struct DataNode;
 
 /// One level of a run. It builds itself as a chain of rooms, each attached at the end point of the one before, and
 /// keeps the alarm that holds all their exits shut while a fight is on.
@@ -57,6 +59,8 @@ public:
                 roomCountFixed, roomCountVariable, angleRoomSpawnThreshold, fillerRoomSpawnThreshold, roomGlobalScale,
                 dangerLevelProgressModifier, lootTableIndex, fightsRegular, fightsBoss, tolunNpcTriggerBoss,
                 prevEndPoint, alarmContainer)
+
+    void ReadData(const DataNode& node, DataReader& reader);
 
     /// Lays out the rooms, the first of them turned by `startRot`. Faulty data is reported, and built around.
     void Build(const Quat& startRot);

@@ -1,7 +1,7 @@
 #include "backend/HttpClient.h"
-#include "platform/scene/Random.h"
 #include "support/CloudCaller.h"
 #include "support/CloudServer.h"
+#include "support/Trials.h"
 
 #include <arpa/inet.h>
 
@@ -88,18 +88,51 @@ TEST(Server, MalformedAndOversizedRequestsGetAnErrorAndItStaysUp)
     for (const auto& [request, status] : cases)
         EXPECT_EQ(RawConnection{server.Port()}.Exchange(request), status) << request.substr(0, 100);
 
+    const RawConnection silent{server.Port()};
+    EXPECT_EQ(ada.Save("1"), "ok");
+    EXPECT_EQ(server.End(SIGTERM), 0);
+}
+
+/// Puts something unexpected in place of one value, at any depth.
+void MutateValue(RandomStream& random, Json& value)
+{
+    if (value.is_structured() && !value.empty() && random.Int(0, 4) > 0)
+        return MutateValue(random, *std::next(value.begin(), random.Int(0, static_cast<int>(value.size()))));
+
+    static const Json oddValues =
+        Json::parse(R"([null, true, -1, 1e308, "", "..", "a/b", "%", "'", "a\u0000b", "ñ", "a",
+                                                  "users", [], [[]], {}, {"path": []}])");
+    const Json repeated[] = {std::string(random.Int(60, 1100), 'x'), Json::array_t(random.Int(2, 1100), value)};
+    value = random.Int(0, 5) == 0 ? Pick(random, repeated) : Pick(random, oddValues);
+}
+
+TEST(Server, MutatedRequestsNeverBringItDown)
+{
+    CloudServer server;
+    RemotePlayer ada{server.Url()};
+    ASSERT_EQ(ada.Create("ada@example.com"), "ok");
+    const std::string headers = "Authorization: Bearer " + ada.token + "\r\nAccept-Encoding: gzip\r\n";
+
+    // The address is incomplete, so that hashing passwords does not take all the time.
+    const Json account{{"email", "ada@"}, {"password", "secret"}};
     const Json operations{{"operations", {ada.Write(ada.Own({"a", "b"}), "1"), ada.Read(ada.Own())}}};
-    const std::string sound = Post(Route::tree, operations.dump(), bearer + "Accept-Encoding: gzip\r\n");
-    RandomStream random{1};
-    for (int i = 0; i < 2000; ++i) {
-        std::string mutated = sound;
-        for (int changes = random.Int(1, 4); changes > 0; --changes)
-            mutated.replace(random.Int(0, int(mutated.size())), random.Int(0, 3), random.Int(0, 3),
-                            char(random.Int(0, 256)));
-        ASSERT_LT(RawConnection{server.Port()}.Exchange(mutated), 500) << mutated;
+    const std::pair<std::string_view, Json> sound[] = {{Route::tree, operations},
+                                                       {Route::tree, operations},
+                                                       {Route::createAccount, account},
+                                                       {Route::signIn, account},
+                                                       {Route::updateProfile, {{"displayName", "Ada"}}}};
+    for (const int seed : TrialSeeds(2000)) {
+        RandomStream random(seed);
+        auto [route, body] = Pick(random, sound);
+        const bool wellFormed = random.Int(0, 2) == 0;
+        if (wellFormed)
+            MutateValue(random, body);
+        std::string request = Post(route, body.dump(), headers);
+        if (!wellFormed)
+            MutateBytes(random, request);
+        ASSERT_LT(RawConnection{server.Port()}.Exchange(request), 500) << "seed " << seed << "\n" << request;
     }
 
-    const RawConnection silent{server.Port()};
     EXPECT_EQ(ada.Save("1"), "ok");
     EXPECT_EQ(server.End(SIGTERM), 0);
 }

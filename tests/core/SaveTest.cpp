@@ -142,6 +142,7 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         {"Settings_Language", 99, "no language", [] { return Data().setting_language == 0; }},
         {"Settings_Music", "loud", "is no volume", [] { return Data().setting_music == 1; }},
         {"Settings_Music", -1.0f, "is no volume", [] { return Data().setting_music == 1; }},
+        {"EquipIndex_0", 99, "saved weapon", [] { return Data().equipIndex[EquipmentSlot::Weapon] == 0; }},
         {"Play_Time", "long", "saved play time", [] { return Data().play_time == 0; }},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,17 @@
 
 namespace {
 
+/// Far beyond any real value, and small enough that sums and products of a few such numbers do not overflow.
+constexpr float largestNumber = 1'000'000;
+
+template <class T>
+T WithinReason(T number, const DataNode& node)
+{
+    if (std::abs(static_cast<double>(number)) > largestNumber)
+        node.Fail(fmt::format("'{}' is beyond a million", node.text));
+    return number;
+}
+
 template <class T, class... Base>
 std::optional<T> Parse(std::string_view text, Base... base)
 {
@@ -62,7 +73,7 @@ void DataReader::Read(int& value, const DataNode& node)
     const auto number = Parse<int>(node.Scalar());
     if (!number)
         node.Fail(fmt::format("expected a whole number, not '{}'", node.text));
-    value = *number;
+    value = WithinReason(*number, node);
 }
 
 void DataReader::Read(float& value, const DataNode& node)
@@ -70,7 +81,7 @@ void DataReader::Read(float& value, const DataNode& node)
     const auto number = Parse<float>(node.Scalar());
     if (!number || !std::isfinite(*number))
         node.Fail(fmt::format("expected a number, not '{}'", node.text));
-    value = *number;
+    value = WithinReason(*number, node);
 }
 
 void DataReader::Read(std::string& value, const DataNode& node)

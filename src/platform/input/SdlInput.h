@@ -24,10 +24,12 @@ public:
     /// before each frame.
     WindowRequests Poll();
 
+    /// One event, as `Poll` takes it from the queue.
+    void Feed(const SDL_Event& event);
+
 private:
     struct Gamepad;
 
-    void Feed(const SDL_Event& event);
     void FeedGamepad(const SDL_Event& event);
 
     std::vector<std::unique_ptr<Gamepad>> gamepads;

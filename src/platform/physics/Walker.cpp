@@ -1,5 +1,6 @@
 #include "platform/physics/Walker.h"
 
+#include "platform/math/Steps.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/CollisionWorld.h"
 
@@ -67,7 +68,7 @@ void Walker::Move(const Vec3& offset)
 
     const Vec3 level = Level(offset) + WayOutOfCrowd();
     if (!IsZero(level)) {
-        const int strides = std::min(static_cast<int>(glm::length(level) / longestStride) + 1, maxStrides);
+        const int strides = StepCount(glm::length(level), longestStride, maxStrides);
         for (int i = 0; i < strides; ++i)
             Stride(level / static_cast<float>(strides));
     }

@@ -1,5 +1,6 @@
 #include "platform/render/Geometry.h"
 
+#include "platform/math/Steps.h"
 #include "platform/render/ModelShape.h"
 #include "platform/render/ShapeModel.h"
 #include "platform/render/Solid.h"
@@ -108,7 +109,7 @@ Solid::Corner Between(const Solid::Corner& from, const Solid::Corner& to, float 
 int CountSplits(const Solid::Corner& a, const Solid::Corner& b, const Solid::Corner& c, const Solid::Corner& d)
 {
     const float length = std::max(Distance(a.position, b.position), Distance(c.position, d.position));
-    return static_cast<int>(std::clamp<float>(std::ceil(length / longestLitEdge), 1, mostSplits));
+    return StepCount(length, longestLitEdge, mostSplits);
 }
 
 void SplitQuad(const Face& quad, std::vector<Face>& pieces)

@@ -1,5 +1,6 @@
 #include "platform/render/Solid.h"
 
+#include "platform/math/Steps.h"
 #include "platform/render/ModelShape.h"
 
 #include <limits>
@@ -145,7 +146,7 @@ float Opacity(Fade fade, float across, float along)
 Solid Ring(const ModelShape& shape, float inner, float outer, const Vec2& size)
 {
     const std::vector<Vec3> spokes = Spokes(shape, flatSides);
-    const int bands = std::clamp(static_cast<int>(std::ceil((outer - inner) * size.x / longestLitEdge)), 1, mostBands);
+    const int bands = StepCount((outer - inner) * size.x, longestLitEdge, mostBands);
     std::vector<Loop> loops;
     for (int band = bands; band >= 0; --band) {
         const float across = static_cast<float>(band) / bands;

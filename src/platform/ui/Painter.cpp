@@ -12,7 +12,8 @@ constexpr float faintest = 0.5f / 255;
 constexpr float largestSprite = 2560;
 constexpr float largestEnlargement = 4; ///< Beyond this only soft glows are drawn, which gain nothing from more pixels.
 constexpr float largestGlyph = 256;
-constexpr float glyphShifts = 3; ///< Positions within a pixel, which keep small text evenly spaced.
+constexpr float widestOutline = 1; ///< As a share of the font size.
+constexpr float glyphShifts = 3;   ///< Positions within a pixel, which keep small text evenly spaced.
 
 Rgba Pack(const Color& color, float brightness, bool additive = false)
 {
@@ -142,7 +143,7 @@ void Painter::PaintGlyphs(const Text& text, const Box& bounds, const Projection&
     const float fontSize = text.fontSize * typeset.scale;
     const float magnification = projection.Magnification();
     const float size = GlyphSize(fontSize * magnification);
-    const float edge = RoundTo(outline * size / fontSize, 0.25f);
+    const float edge = RoundTo(std::clamp(outline / fontSize, 0.0f, widestOutline) * size, 0.25f);
 
     // Upright text is put on the screen's pixels one to one, which keeps it sharp.
     const bool sharp = projection.IsUpright(magnification) && size < largestGlyph;
