@@ -35,10 +35,9 @@ private:
 
 } // namespace
 
-void RunGameLoop(Engine& engine, Window& window)
+void RunGameLoop(Engine& engine, Window& window, Renderer& renderer)
 {
     Application& application = Application::Get();
-    Renderer renderer{window};
     SdlInput input;
     FramePacer pacer;
     while (!application.quitRequested) {

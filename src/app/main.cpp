@@ -4,12 +4,15 @@
 #include "backend/Address.h"
 #include "platform/Engine.h"
 #include "platform/content/Content.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Application.h"
 #include "platform/ui/Bitmap.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <future>
 #include <random>
 #include <sstream>
 
@@ -18,6 +21,7 @@ namespace {
 enum ExitCode { Success, Failure, WrongOption, NoDisplay };
 
 constexpr int titleScene = 0;
+constexpr int startUpFrames = 2; ///< The hub loads the save, and the title once more.
 constexpr int smallestSide = 180;
 constexpr int largestSide = 8192;
 
@@ -67,10 +71,8 @@ void Declare(CLI::App& app, Arguments& arguments)
     app.set_version_flag("--version", "Cinderwake " GAME_VERSION);
 }
 
-void Play(const Arguments& arguments)
+EngineOptions OptionsFrom(const Arguments& arguments)
 {
-    Window window{{.title = "Cinderwake", .size = arguments.size, .fullscreen = arguments.fullscreen}};
-
     EngineOptions options;
     options.dataFolder =
         arguments.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path{arguments.dataFolder};
@@ -78,17 +80,38 @@ void Play(const Arguments& arguments)
     options.registerComponents = RegisterGameComponents;
     options.version = GAME_VERSION;
     options.seed = arguments.seed;
-    options.screenSize = window.Size();
-    options.touch = arguments.touch || window.IsTouchOnly();
+    options.screenSize = arguments.size;
+    options.touch = IsTouchOnlyDisplay() || arguments.touch;
     options.useSoundCard = true;
     options.useKeyring = true;
     options.cloudUrl = arguments.cloudUrl;
+    return options;
+}
 
-    Engine engine{options};
-    if (!engine.LoadScene(titleScene))
+std::unique_ptr<Engine> StartAtTitle(const EngineOptions& options)
+{
+    auto engine = std::make_unique<Engine>(options);
+    if (!engine->LoadScene(titleScene))
         throw std::runtime_error("the game's content cannot be read");
+    for (int frame = 0; frame < startUpFrames; ++frame)
+        engine->Frame(0);
+    return engine;
+}
+
+void Play(const Arguments& arguments)
+{
+    // The graphics driver takes longer to load than all the rest, which is done meanwhile.
+    auto starting = std::async(std::launch::async, StartAtTitle, OptionsFrom(arguments));
+    Window window{{.title = "Cinderwake", .size = arguments.size, .fullscreen = arguments.fullscreen}};
+    const std::unique_ptr<Engine> engine = starting.get();
+
+    // The icon and the search for gamepads wait for the first picture.
+    Application::Get().screenSize = window.Size();
+    Renderer renderer{window};
+    renderer.Draw();
+    window.Present();
     window.SetIcon(Bitmap::Load(Content::Locate(Content::Document("settings"), "Art/app_icon", ".svg")));
-    RunGameLoop(engine, window);
+    RunGameLoop(*engine, window, renderer);
 }
 
 int Report(const std::exception& error, ExitCode code)

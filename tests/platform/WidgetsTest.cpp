@@ -323,9 +323,9 @@ TEST_F(Screens, UnseenWidgetsAreNotDrawnAndTheRestShareABatch)
     BuildDrawList(list, nullptr);
     ASSERT_EQ(list.screen.size(), 1u);
 
-    list.screen[0].texture->MarkUploaded();
+    list.screen[0].texture->patches.clear();
     BuildDrawList(list, nullptr);
-    EXPECT_FALSE(list.screen[0].texture->IsDirty());
+    EXPECT_THAT(list.screen[0].texture->patches, IsEmpty());
 }
 
 } // namespace

@@ -83,10 +83,10 @@ void GlTexture::Fill(const Vec2i& newSize, const void* pixels)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GlTexture::FillRows(int firstRow, int rowCount, const void* pixels)
+void GlTexture::FillPart(const Vec2i& corner, const Vec2i& extent, const void* pixels)
 {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlTarget::GlTarget(bool hasDepth)

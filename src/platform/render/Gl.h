@@ -47,7 +47,7 @@ public:
     const Vec2i& Size() const { return size; }
     void Bind() const { glBindTexture(GL_TEXTURE_2D, name); }
     void Fill(const Vec2i& newSize, const void* pixels);
-    void FillRows(int firstRow, int rowCount, const void* pixels);
+    void FillPart(const Vec2i& corner, const Vec2i& extent, const void* pixels);
 
 private:
     GlName name;

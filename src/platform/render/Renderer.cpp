@@ -24,13 +24,12 @@ void Clear(const Color& color)
 } // namespace
 
 struct Renderer::Passes {
-    void DrawWithoutWorld(const Vec2i& screen)
+    void DrawWithoutWorld(const DrawList& list, const Color& background, const Vec2i& screen)
     {
-        const DrawList& list = widgets.Build(nullptr);
         BeginWindowTarget(screen);
-        Clear({});
-        widgets.Draw(list.behind, screen);
-        widgets.Draw(list.screen, screen);
+        Clear(background);
+        for (const auto* batches : {&list.behind, &list.world, &list.screen})
+            widgets.Draw(*batches, screen);
     }
 
     void DrawThrough(const Camera& camera, const Vec2i& screen)
@@ -40,11 +39,18 @@ struct Renderer::Passes {
         const CameraView view{camera, worldSize};
         const Mat4 viewProjection = ComposeMatrix({}, {}, view.ClipScale()) * view.fromWorld;
         const DrawList& list = widgets.Build(&viewProjection);
+        const Color background = visuals.atmosphere ? visuals.atmosphere->fog : camera.background;
+
+        world.Paint(view, visuals);
+        if (world.TriangleCount() == 0 && visuals.effects.empty()) {
+            DrawWithoutWorld(list, background, screen);
+            return;
+        }
 
         worldTarget.Begin(worldSize);
-        Clear(visuals.atmosphere ? visuals.atmosphere->fog : camera.background);
+        Clear(background);
         widgets.Draw(list.behind, worldSize);
-        world.Draw(view, visuals);
+        world.Draw(view);
 
         PostContext context{camera};
         for (const PostEffect* effect : visuals.effects)
@@ -75,7 +81,7 @@ void Renderer::Draw()
     if (const Ref<Camera> camera = Camera::Main())
         passes->DrawThrough(*camera, screen);
     else
-        passes->DrawWithoutWorld(screen);
+        passes->DrawWithoutWorld(passes->widgets.Build(nullptr), {}, screen);
 }
 
 Bitmap Renderer::Screenshot()

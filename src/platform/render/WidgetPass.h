@@ -17,10 +17,11 @@ public:
     void Draw(const std::vector<WidgetBatch>& batches, const Vec2i& targetSize);
 
 private:
-    void Bind(const std::shared_ptr<WidgetTexture>& texture);
+    void Upload(const std::shared_ptr<WidgetTexture>& texture);
 
     DrawList list;
     std::map<std::weak_ptr<WidgetTexture>, GlTexture, std::owner_less<>> textures;
-    GlProgram program{"widget", "widget"};
+    GlProgram pictured{"widget", "widget", 0};
+    GlProgram plain{"widget", "widget", 1};
     GlStream stream;
 };

@@ -16,6 +16,9 @@ constexpr int adaptiveSync = -1; ///< Waits for the display, unless the frame is
 
 void StartVideo(bool offscreen)
 {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Nobody reads the quit event that they would send.
@@ -57,6 +60,15 @@ bool HasKeyboard()
 }
 
 } // namespace
+
+bool IsTouchOnlyDisplay()
+{
+    StartVideo(false);
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
+            return !HasKeyboard();
+    return false;
+}
 
 struct Window::Device {
     ~Device()
@@ -104,14 +116,6 @@ Vec2i Window::Size() const
 bool Window::IsMinimized() const
 {
     return (SDL_GetWindowFlags(device->window) & SDL_WINDOW_MINIMIZED) != 0;
-}
-
-bool Window::IsTouchOnly() const
-{
-    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
-        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
-            return !HasKeyboard();
-    return false;
 }
 
 void Window::SetIcon(const Bitmap& icon)

@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Whether there is a touch screen, and no keyboard beside it. It can be asked before the window is open, and throws
+/// when there is no display.
+bool IsTouchOnlyDisplay();
+
 /// The window and its OpenGL ES 3.0 context. There is one at a time.
 class Window {
 public:
@@ -31,9 +35,6 @@ public:
     Vec2i Size() const;
 
     bool IsMinimized() const;
-
-    /// There is a touch screen, and no keyboard beside it.
-    bool IsTouchOnly() const;
 
     void SetIcon(const Bitmap& icon);
 

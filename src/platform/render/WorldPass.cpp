@@ -20,10 +20,8 @@ WorldPass::WorldPass()
 {
 }
 
-void WorldPass::Draw(const CameraView& view, const Visuals& visuals)
+void WorldPass::Draw(const CameraView& view)
 {
-    Paint(view, visuals);
-
     const Vec3 scale = view.ClipScale();
     program.Use();
     glUniform3f(program.Uniform("clipScale"), scale.x, scale.y, scale.z);

@@ -8,12 +8,12 @@ class WorldPass {
 public:
     WorldPass();
 
-    void Draw(const CameraView& view, const Visuals& visuals);
+    /// Gathers the triangles that `Draw` sends.
+    void Paint(const CameraView& view, const Visuals& visuals);
+    void Draw(const CameraView& view);
     size_t TriangleCount() const { return batch.TriangleCount(); }
 
 private:
-    void Paint(const CameraView& view, const Visuals& visuals);
-
     GeometryCache cache;
     WorldBatch batch;
     GlProgram program{"world", "world"};

@@ -7,28 +7,23 @@
 
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr int largestShared = 400;
+constexpr int pageSide = 1024;
+constexpr int largestShared = 256;
 constexpr int shelfStep = 8;
-constexpr size_t mostPages = 3;
-constexpr int framesKept = 600;
-
-void MarkDirty(WidgetTexture& texture, int begin, int end)
-{
-    texture.dirtyBegin = texture.IsDirty() ? std::min(texture.dirtyBegin, begin) : begin;
-    texture.dirtyEnd = std::max(texture.dirtyEnd, end);
-}
+constexpr size_t mostPages = 6;
+constexpr int framesKept = 300;
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
-void CopyWithRim(const Raster& raster, WidgetTexture& page, const Vec2i& corner)
+std::vector<Rgba> WithRim(const Raster& raster)
 {
+    std::vector<Rgba> pixels;
+    pixels.reserve((raster.size.x + 2) * (raster.size.y + 2));
     for (int y = -1; y <= raster.size.y; ++y) {
-        const Rgba* from = &raster.pixels[std::clamp(y, 0, raster.size.y - 1) * raster.size.x];
-        Rgba* to = &page.pixels[(corner.y + y) * page.size.x + corner.x];
+        const Rgba* row = &raster.pixels[std::clamp(y, 0, raster.size.y - 1) * raster.size.x];
         for (int x = -1; x <= raster.size.x; ++x)
-            to[x] = from[std::clamp(x, 0, raster.size.x - 1)];
+            pixels.push_back(row[std::clamp(x, 0, raster.size.x - 1)]);
     }
-    MarkDirty(page, corner.y - 1, corner.y + raster.size.y + 1);
+    return pixels;
 }
 
 } // namespace
@@ -85,12 +80,13 @@ Atlas::Region Atlas::Store(Raster raster)
 {
     const Vec2i size = raster.size;
     if (std::max(size.x, size.y) > largestShared) {
-        auto texture = std::make_shared<WidgetTexture>(WidgetTexture{size, std::move(raster.pixels), 0, size.y});
+        auto texture = std::make_shared<WidgetTexture>(size);
+        texture->patches.push_back({{}, size, std::move(raster.pixels)});
         return {std::move(texture), {{0, 1}, {1, 0}}, size, raster.offset};
     }
 
     const Vec2i corner = Reserve(size + 2) + 1;
-    CopyWithRim(raster, *pages.back(), corner);
+    pages.back()->patches.push_back({corner - 1, size + 2, WithRim(raster)});
     const Vec2 side{pageSide};
     const Box uv{Vec2(corner.x, corner.y + size.y) / side, Vec2(corner.x + size.x, corner.y) / side};
     return {pages.back(), uv, size, raster.offset};
@@ -104,8 +100,7 @@ Vec2i Atlas::Reserve(const Vec2i& size)
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? pageSide : shelves.back().next.y + shelves.back().height;
         if (top + height > pageSide) {
-            pages.push_back(std::make_shared<WidgetTexture>(
-                WidgetTexture{Vec2i{pageSide}, std::vector<Rgba>(size_t{pageSide} * pageSide)}));
+            pages.push_back(std::make_shared<WidgetTexture>(Vec2i{pageSide}));
             shelves.clear();
             top = 0;
         }

@@ -7,9 +7,10 @@
 
 namespace {
 
-Bitmap ToBitmap(const Surface& loaded)
+Bitmap ToBitmap(Surface surface)
 {
-    const Surface surface{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};
 

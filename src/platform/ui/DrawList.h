@@ -10,18 +10,17 @@
 /// Red, green, blue and opacity, with the colours already multiplied by the opacity.
 using Rgba = std::array<std::uint8_t, 4>;
 
-/// Pixels that widgets are drawn from, to be sampled linearly and clamped. Row 0 is at v = 0. A renderer keeps its copy
-/// for as long as a weak pointer to this lives.
+/// Pixels that widgets are drawn from, to be sampled linearly and clamped. Row 0 is at v = 0. Only the renderer keeps
+/// them, for as long as a weak pointer to this lives.
 struct WidgetTexture {
+    struct Patch {
+        Vec2i corner;
+        Vec2i size;
+        std::vector<Rgba> pixels;
+    };
+
     Vec2i size;
-    std::vector<Rgba> pixels;
-
-    // The rows that have changed since a renderer last called `MarkUploaded`.
-    int dirtyBegin = 0;
-    int dirtyEnd = 0;
-
-    bool IsDirty() const { return dirtyBegin < dirtyEnd; }
-    void MarkUploaded() { dirtyBegin = dirtyEnd = 0; }
+    std::vector<Patch> patches; ///< What the renderer has yet to take.
 };
 
 struct WidgetVertex {
@@ -32,8 +31,8 @@ struct WidgetVertex {
 
 /// A run of triangles that share their state.
 struct WidgetBatch {
-    std::shared_ptr<WidgetTexture> texture;
-    Vec2i clipOrigin; ///< The lower left corner, in screen pixels.
+    std::shared_ptr<WidgetTexture> texture; ///< Null for plain colour.
+    Vec2i clipOrigin;                       ///< The lower left corner, in screen pixels.
     Vec2i clipSize;
     float saturation = 1; ///< 0 for grey.
     int firstVertex = 0;

@@ -15,6 +15,9 @@ constexpr float largestGlyph = 256;
 constexpr float widestOutline = 1; ///< As a share of the font size.
 constexpr float glyphShifts = 3;   ///< Positions within a pixel, which keep small text evenly spaced.
 
+/// Without a graphics card, reading a texture is most of what a pixel costs. Sparing this many is worth a batch.
+constexpr float ownBatchArea = 128 * 128;
+
 Rgba Pack(const Color& color, float brightness, bool additive = false)
 {
     const float opacity = Clamp01(color.a);
@@ -99,14 +102,14 @@ void Painter::Paint(const Text& text, const Box& bounds, const Projection& proje
 
 void Painter::Fill(const Box& bounds, const Color& color, const Projection& projection, const Brush& brush)
 {
-    AddQuad(atlas.White(), whole, bounds, projection, {Pack(color, brush.brightness), brush.clip});
+    AddPlainQuad(bounds, projection, {Pack(color, brush.brightness), brush.clip});
 }
 
 void Painter::PaintSprite(const Image& image, const Box& bounds, const Projection& projection, const Ink& ink)
 {
     const Sprite& sprite = image.sprite;
     if (!sprite) {
-        AddQuad(atlas.White(), whole, bounds, projection, ink);
+        AddPlainQuad(bounds, projection, ink);
         return;
     }
     if (sprite.Border() > 0 && image.fit == ImageFit::Stretch) {
@@ -160,6 +163,12 @@ void Painter::PaintGlyphs(const Text& text, const Box& bounds, const Projection&
         const Vec2 corner = pen + region.offset * unit;
         AddQuad(region, whole, {corner, corner + region.size * unit}, sharp ? inPixels : projection, ink);
     }
+}
+
+void Painter::AddPlainQuad(const Box& bounds, const Projection& projection, const Ink& ink)
+{
+    const Vec2 size = bounds.Around(projection).Size();
+    AddQuad(size.x * size.y < ownBatchArea ? atlas.White() : Atlas::Region{}, whole, bounds, projection, ink);
 }
 
 void Painter::AddQuad(const Atlas::Region& region, const Box& part, const Box& bounds, const Projection& projection,

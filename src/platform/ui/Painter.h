@@ -48,6 +48,8 @@ private:
     void PaintSliced(const Sprite& sprite, const Box& bounds, const Projection& projection, const Ink& ink);
     void PaintGlyphs(const Text& text, const Box& bounds, const Projection& projection, float outline, const Ink& ink);
 
+    void AddPlainQuad(const Box& bounds, const Projection& projection, const Ink& ink);
+
     /// Draws a part of a region, from (0, 0) to (1, 1), over `bounds`.
     void AddQuad(const Atlas::Region& region, const Box& part, const Box& bounds, const Projection& projection,
                  const Ink& ink);

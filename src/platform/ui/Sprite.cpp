@@ -67,7 +67,7 @@ float Sprite::Border() const
 
 Raster Sprite::Rasterize(int longSide) const
 {
-    const Bitmap bitmap = Bitmap::FromSvg(file->svg, longSide);
+    Bitmap bitmap = Bitmap::FromSvg(file->svg, longSide);
     if (bitmap.pixels.empty()) {
         Log::Fault("'{}' cannot be drawn", file->name);
         return {{1, 1}, {Rgba{}}};
@@ -75,10 +75,10 @@ Raster Sprite::Rasterize(int longSide) const
 
     // The bitmap's size is rounded up, which can leave a nearly empty last row or column.
     const Vec2 exact = file->size * static_cast<float>(longSide) / std::max(file->size.x, file->size.y);
-    Raster raster{glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, bitmap.size)};
-    raster.pixels.reserve(raster.size.x * raster.size.y);
-    for (int y = 0; y < raster.size.y; ++y)
-        for (int x = 0; x < raster.size.x; ++x)
-            raster.pixels.push_back(Premultiplied(bitmap.pixels[y * bitmap.size.x + x]));
-    return raster;
+    const Vec2i size = glm::clamp(Vec2i{glm::round(exact)}, Vec2i{1}, bitmap.size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            bitmap.pixels[y * size.x + x] = Premultiplied(bitmap.pixels[y * bitmap.size.x + x]);
+    bitmap.pixels.resize(size.x * size.y);
+    return {size, std::move(bitmap.pixels)};
 }
