@@ -1,5 +1,6 @@
 #include "platform/ui/Atlas.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Sprite.h"
 
@@ -8,9 +9,9 @@
 namespace {
 
 constexpr int pageSide = 1024;
-constexpr int largestShared = 256;
+constexpr int largestShared = 128;
 constexpr int shelfStep = 8;
-constexpr size_t mostPages = 6;
+constexpr float mostPages = 3; ///< With a pixel to a canvas unit. A denser screen gets more.
 constexpr int framesKept = 300;
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
@@ -38,14 +39,19 @@ size_t Atlas::KeyHash::operator()(const Key& key) const
 
 void Atlas::BeginFrame()
 {
+    const auto isOnPage = [&](const Region& region) { return std::ranges::count(pages, region.texture) > 0; };
+
     // Pages are never tidied. When sizes of the past have filled too many, what is still in use is drawn anew.
-    if (pages.size() > mostPages)
-        *this = {};
+    const float density = std::max(Canvas::PixelsPerUnit(), 1.0f);
+    if (static_cast<float>(pages.size()) > mostPages * density * density) {
+        std::erase_if(regions, [&](const auto& entry) { return isOnPage(entry.second); });
+        pages.clear();
+        shelves.clear();
+    }
 
     if (++frame % framesKept == 0) {
         std::erase_if(regions, [&](const auto& entry) {
-            const Region& region = entry.second;
-            return frame - region.lastUse > framesKept && std::ranges::count(pages, region.texture) == 0;
+            return frame - entry.second.lastUse > framesKept && !isOnPage(entry.second);
         });
     }
 }
