@@ -3,6 +3,7 @@
 #include "app/GameLoop.h"
 #include "backend/Address.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -82,7 +83,6 @@ EngineOptions OptionsFrom(const Arguments& arguments)
     options.seed = arguments.seed;
     options.screenSize = arguments.size;
     options.touch = IsTouchOnlyDisplay() || arguments.touch;
-    options.useSoundCard = true;
     options.useKeyring = true;
     options.cloudUrl = arguments.cloudUrl;
     return options;
@@ -105,11 +105,12 @@ void Play(const Arguments& arguments)
     Window window{{.title = "Cinderwake", .size = arguments.size, .fullscreen = arguments.fullscreen}};
     const std::unique_ptr<Engine> engine = starting.get();
 
-    // The icon and the search for gamepads wait for the first picture.
+    // The sound card, the icon and the search for gamepads wait for the first picture.
     Application::Get().screenSize = window.Size();
     Renderer renderer{window};
     renderer.Draw();
     window.Present();
+    Audio::Get().OpenSoundCard();
     window.SetIcon(Bitmap::Load(Content::Locate(Content::Document("settings"), "Art/app_icon", ".svg")));
     RunGameLoop(*engine, window, renderer);
 }

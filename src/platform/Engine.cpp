@@ -40,7 +40,7 @@ struct Engine::Services {
         : dataFolder(options.dataFolder), log(options.dataFolder / "game.log", options.logToTerminal),
           time(options.utcStart), random(options.seed), preferences(options.dataFolder),
           credentials(options.dataFolder, options.useKeyring), input(options.touch), content(options.contentFolders),
-          audio(options.useSoundCard), cloud(options.cloudUrl, options.dataFolder / "cloud.db", options.cloudTimeout)
+          cloud(options.cloudUrl, options.dataFolder / "cloud.db", options.cloudTimeout)
     {
     }
 

@@ -21,7 +21,6 @@ struct EngineOptions {
     Vec2i screenSize{1280, 720};
     bool touch = false;
     bool logToTerminal = true;
-    bool useSoundCard = false;                      ///< Otherwise sound is mixed only on demand.
     bool useKeyring = false;                        ///< Otherwise secrets stay in memory.
     std::string cloudUrl;                           ///< Empty for the service inside the game.
     std::chrono::milliseconds cloudTimeout{15'000}; ///< On the wall clock, as the network knows no frames.

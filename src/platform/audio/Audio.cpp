@@ -17,13 +17,15 @@ bool IsOver(const Playback& playback)
 
 } // namespace
 
-Audio::Audio(bool useSoundCard) : device(useSoundCard ? SoundDevice::OpenCard() : nullptr)
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+void Audio::OpenSoundCard()
 {
-    if (useSoundCard && !device)
+    device = SoundDevice::OpenCard();
+    if (!device)
         Log::Warning("No sound card was found; playing in silence.");
 }
-
-Audio::~Audio() = default;
 
 void Audio::StartRecording()
 {

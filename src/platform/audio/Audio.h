@@ -16,10 +16,13 @@ struct Playback;
 /// Everything that is playing, and the device that it plays on. Without a device sounds keep time in silence.
 class Audio : public Service<Audio> {
 public:
-    explicit Audio(bool useSoundCard);
+    Audio();
     ~Audio();
 
     static void SetListenerVolume(float volume) { Get().listenerVolume = volume; }
+
+    /// Plays on the sound card from now on, if there is one.
+    void OpenSoundCard();
 
     /// From now on, mixes each frame's sound into memory in place of the sound card.
     void StartRecording();
