@@ -3,6 +3,7 @@
 #include "combat/Projectile.h"
 #include "core/StatList.h"
 #include "harness/Session.h"
+#include "harness/Timing.h"
 #include "interface/TitleScreen.h"
 #include "platform/content/Content.h"
 #include "platform/physics/Collider.h"

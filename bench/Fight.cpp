@@ -6,6 +6,7 @@
 #include "core/StatList.h"
 #include "harness/Journey.h"
 #include "harness/Session.h"
+#include "harness/Timing.h"
 #include "world/FightScene.h"
 #include "world/Level.h"
 #include "world/LevelCircle.h"

@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/GameLoop.h"
 #include "backend/Address.h"
+#include "core/Scenes.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Content.h"
@@ -21,7 +22,6 @@ namespace {
 
 enum ExitCode { Success, Failure, WrongOption, NoDisplay };
 
-constexpr int titleScene = 0;
 constexpr int startUpFrames = 2; ///< The hub loads the save, and the title once more.
 constexpr int smallestSide = 180;
 constexpr int largestSide = 8192;

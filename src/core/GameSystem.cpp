@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/LocalizationManager.h"
 #include "core/MusicManager.h"
+#include "core/Scenes.h"
 #include "core/TimeManager.h"
 #include "interface/ActionHud.h"
 #include "interface/Engine/PlayerInput.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int titleScene = 0;
-constexpr int homeScene = 1;
 constexpr int frameRate = 60;
 
 /// None when the template cannot be read.

@@ -1,4 +1,5 @@
 #include "combat/Character.h"
+#include "combat/Scaling.h"
 #include "combat/Skill.h"
 #include "core/Equipment.h"
 #include "core/StatList.h"
@@ -32,11 +33,6 @@ constexpr float messageFadeTime = 0.2f;
 constexpr float bigMessageFadeTime = 0.4f;
 constexpr float bigMessageTime = 2.4f;
 constexpr float achievementPopupTime = 7;
-
-float ShareOfMaxHp(const Character& character, float value)
-{
-    return character.stats->hp > 0 ? value / character.stats->hp : 0;
-}
 
 Vec2 Filled(const Vec2& full, float share)
 {
@@ -137,8 +133,8 @@ void ActionHud::UpdateBar()
 
 void ActionHud::UpdateHealthBars()
 {
-    const float share = ShareOfMaxHp(*targetChar, targetChar->health);
-    FillBars(hpBars, ShareOfMaxHp(*targetChar, targetChar->healthBuffer), share);
+    const float share = Share(targetChar->health, targetChar->stats->hp);
+    FillBars(hpBars, Share(targetChar->healthBuffer, targetChar->stats->hp), share);
     barFlares[HealthFlare]->object->Get<Rect>()->size = Filled(fullHealthFlare, share);
 
     const bool low = share <= lowHealthShare && share != 0;

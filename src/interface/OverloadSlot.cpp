@@ -2,6 +2,7 @@
 
 #include "combat/Character.h"
 #include "combat/PassiveSkill.h"
+#include "combat/Scaling.h"
 #include "core/GameSystem.h"
 #include "core/LocalizationManager.h"
 #include "core/Overload.h"
@@ -63,6 +64,6 @@ std::string OverloadSlot::PassiveText() const
 
     // The card shows the damage as it would be once picked.
     const Character& hero = *GameSystem::Instance()->GetPlayerCharacter();
-    const float factor = (hero.stats->elementalDamage / 100 + 1) * (hero.stats->passiveSkillPower / 100 + 1);
+    const float factor = PercentFactor(hero.stats->elementalDamage) * PercentFactor(hero.stats->passiveSkillPower);
     return stats->passiveSkill->GetInfo(hero.CheckOverloadRank(overload) + 1, factor);
 }

@@ -1,6 +1,7 @@
 #include "backend/HttpClient.h"
 #include "support/CloudCaller.h"
 #include "support/CloudServer.h"
+#include "support/Files.h"
 #include "support/Trials.h"
 
 #include <arpa/inet.h>

@@ -1,4 +1,5 @@
 #include "cloud/CloudTest.h"
+#include "support/Files.h"
 
 #include <csignal>
 
@@ -51,13 +52,13 @@ TEST_F(CloudAccount, RefusedNameTakesTheNewAccountWithIt)
         RunFrames();
 
     Register("Ada", email, password, password);
-    EXPECT_TRUE(Shows("signInButton"));
+    EXPECT_TRUE(IsShown("signInButton"));
 }
 
 TEST_F(CloudAccount, SigningOutForgetsTheAccountAlsoAfterTheTitleWasLeft)
 {
     RegisterAndSignIn();
-    ASSERT_TRUE(engine->LoadScene(0));
+    ASSERT_TRUE(engine->LoadScene(titleScene));
     RunSeconds(introTime);
     Press("cloudButton");
     Press("signOutButton");
@@ -65,7 +66,7 @@ TEST_F(CloudAccount, SigningOutForgetsTheAccountAlsoAfterTheTitleWasLeft)
 
     Press("backButton");
     Press("cloudButton");
-    EXPECT_TRUE(Shows("signInButton"));
+    EXPECT_TRUE(IsShown("signInButton"));
     EXPECT_EQ(Data().setting_account_password, "");
 }
 
@@ -96,7 +97,7 @@ TEST_F(Keyring, SignInIsAutomaticAfterARestart)
 
     StartGame();
     Press("cloudButton");
-    EXPECT_TRUE(Shows("saveButton"));
+    EXPECT_TRUE(IsShown("saveButton"));
     EXPECT_FALSE(FolderHolds(options.dataFolder, password));
 }
 

@@ -1,4 +1,5 @@
 #include "cloud/CloudTest.h"
+#include "support/Files.h"
 
 #include <csignal>
 
@@ -23,7 +24,7 @@ protected:
             for (const Ref<Equipment>& item : *catalogue)
                 progress[item->itemID] = {item->rank, item->GetUpgradeTimeInString()};
         for (int i = 0; i < Currency::Count; ++i)
-            progress["wallet"].push_back(Data().GetResources()->Get(i));
+            progress["wallet"].push_back(Wallet().Get(i));
         return progress;
     }
 
@@ -38,8 +39,8 @@ protected:
 
     static void ExpectBackAtTheSlot(const char* errorKey, const Json& progress)
     {
-        EXPECT_TRUE(Shows("signOutButton"));
-        EXPECT_TRUE(Shows("backButton"));
+        EXPECT_TRUE(IsShown("signOutButton"));
+        EXPECT_TRUE(IsShown("backButton"));
         EXPECT_EQ(Menu().cloudErrorText->text, Message(errorKey));
         EXPECT_TRUE(GateIsOpen());
         EXPECT_EQ(Progress(), progress);
@@ -72,7 +73,7 @@ TEST_F(CloudSave, ProgressTravelsToAnotherDevice)
     Press("doneButton");
     Press("cloudButton");
     EXPECT_EQ(Menu().cloudErrorText->text, Message("system_cloud_failed2"));
-    EXPECT_FALSE(Shows("saveButton") || Shows("loadButton"));
+    EXPECT_FALSE(IsShown("saveButton") || IsShown("loadButton"));
     EXPECT_FALSE(FolderHolds(options.dataFolder, password));
 
     options.dataFolder += "-other";
@@ -107,7 +108,7 @@ TEST_F(CloudSave, EarlyFirstSaveHasNoNameYetLoadsAndNeedsNoServer)
     SignIn();
     EXPECT_EQ(Menu().textUserName->text, ":  no data");
     Press("loadButton");
-    EXPECT_EQ(Data().GetResources()->Get(Currency::Gems), 7);
+    EXPECT_EQ(Wallet().Get(Currency::Gems), 7);
 }
 
 TEST_F(CloudSave, ServerKilledDuringASaveOrALoadLeavesProgressAndGateAlone)
@@ -121,13 +122,13 @@ TEST_F(CloudSave, ServerKilledDuringASaveOrALoadLeavesProgressAndGateAlone)
     for (const std::string_view button : {"saveButton", "loadButton"}) {
         SCOPED_TRACE(button);
         Click(button);
-        while (button == "saveButton" && Shows("backButton")) // Until the writes are issued.
+        while (button == "saveButton" && IsShown("backButton")) // Until the writes are issued.
             RunFrames();
         server.Freeze();
         RunSeconds(4.9);
-        EXPECT_FALSE(Shows("cloud_no_connection"));
+        EXPECT_FALSE(IsShown("cloud_no_connection"));
         RunSeconds(0.2);
-        EXPECT_TRUE(Shows("cloud_no_connection"));
+        EXPECT_TRUE(IsShown("cloud_no_connection"));
 
         server.End(SIGKILL);
         AwaitLoading();

@@ -7,10 +7,10 @@
 #include "core/GameSystem.h"
 #include "core/LocalizationManager.h"
 #include "core/ResourceList.h"
+#include "core/Scenes.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/Widgets.h"
 #include "support/CloudCaller.h"
 #include "support/CloudServer.h"
 #include "support/GameTest.h"
@@ -35,14 +35,13 @@ protected:
     void StartGame()
     {
         Restart();
-        ASSERT_TRUE(engine->LoadScene(0));
+        ASSERT_TRUE(engine->LoadScene(titleScene));
         RunSeconds(introTime);
     }
 
     static CloudManager& Menu() { return *Scene::FindComponent<CloudManager>(); }
-    static GameData& Data() { return *GameSystem::Instance()->GetData(); }
     static std::string Message(const char* key) { return Localize(key, StringCollection::System); }
-    static bool Shows(std::string_view name) { return Widget(name).IsActiveInScene(); }
+    static bool IsShown(std::string_view name) { return Widget(name).IsActiveInScene(); }
 
     static Object& Widget(std::string_view name)
     {
@@ -54,11 +53,8 @@ protected:
 
     void Click(std::string_view name)
     {
-        ASSERT_TRUE(Shows(name)) << name;
-        Input::MoveMouse(Widgets::ScreenBox(Widget(name)).Center());
-        Input::Press(Control::leftButton);
-        Input::Release(Control::leftButton);
-        RunFrames();
+        ASSERT_TRUE(IsShown(name)) << name;
+        ClickAt(MiddleOf(Widget(name)));
     }
 
     /// The network runs on the wall clock, so this takes as many frames as it takes.
@@ -93,7 +89,7 @@ protected:
 
     void SignIn(std::string_view secret = password)
     {
-        if (!Shows("cloudPanel"))
+        if (!IsShown("cloudPanel"))
             Press("cloudButton");
         Fill("loginEmail", email);
         Fill("loginPassword", secret);
@@ -106,7 +102,7 @@ protected:
         Press("newAccountButton");
         Register("Ada", email, password, password);
         SignIn();
-        ASSERT_TRUE(Shows("saveButton"));
+        ASSERT_TRUE(IsShown("saveButton"));
     }
 
     CloudServer server;

@@ -3,18 +3,26 @@
 #include "combat/Projectile.h"
 #include "combat/Skill.h"
 #include "core/Equipment.h"
+#include "core/GameData.h"
 #include "core/StatList.h"
 #include "platform/animation/Animator.h"
 #include "support/GameTest.h"
 
 namespace {
 
-constexpr const char* weaponIds[] = {"tedge", "twinfang", "gravemaul", "rimebow", "pyrestaff"};
 constexpr float inputBuffer = 0.2f;
 
 /// The game's own hero and weapons against a foe that stands still. The bounds are wide enough for any retuning.
 class Weapons : public GameTest {
 protected:
+    static std::vector<std::string> WeaponIds()
+    {
+        std::vector<std::string> ids;
+        for (const Ref<Equipment>& weapon : Data().GetWeapons())
+            ids.push_back(weapon->itemID);
+        return ids;
+    }
+
     void Stage(const std::string& weaponId, float foeDistance)
     {
         Restart();
@@ -41,19 +49,9 @@ protected:
         return (before - foe->health) / hero->stats->power;
     }
 
-    static int ShotsAlive()
-    {
-        int count = 0;
-        for (const Object& root : Scene::Get().Roots())
-            root.ForEachInTree<Projectile>([&](Projectile&) { ++count; });
-        return count;
-    }
-
     Ref<Character> hero;
     Ref<Character> foe;
 };
-
-} // namespace
 
 TEST_F(Weapons, EverySkillHitsEndsAndFreesTheHero)
 {
@@ -62,22 +60,22 @@ TEST_F(Weapons, EverySkillHitsEndsAndFreesTheHero)
         float leastDamage;
     } skills[] = {
         {SkillSlot::Attack, 0.3f}, {SkillSlot::DashAttack, 0.8f}, {SkillSlot::Ability, 2}, {SkillSlot::Ultimate, 9}};
-    for (const char* id : weaponIds) {
+    for (const std::string& id : WeaponIds()) {
         Stage(id, 3);
         for (const auto& skill : skills) {
-            SCOPED_TRACE(std::string(id) + " slot " + std::to_string(skill.slot));
+            SCOPED_TRACE(id + " slot " + std::to_string(skill.slot));
             hero->object->SetPosition({0, 1.3f, 0});
             EXPECT_GT(Cast(skill.slot, 6), skill.leastDamage);
             EXPECT_LE(hero->lockTimer, 0);
             EXPECT_FALSE(hero->cycleMode);
-            EXPECT_EQ(ShotsAlive(), 0);
+            EXPECT_THAT(All<Projectile>(), testing::IsEmpty());
         }
     }
 }
 
 TEST_F(Weapons, EveryDashPassesThroughAFoeUnharmed)
 {
-    for (const char* id : weaponIds) {
+    for (const std::string& id : WeaponIds()) {
         SCOPED_TRACE(id);
         Stage(id, 3);
         Cast(SkillSlot::Dash, 0.28);
@@ -88,7 +86,7 @@ TEST_F(Weapons, EveryDashPassesThroughAFoeUnharmed)
 
 TEST_F(Weapons, EveryActionHasItsClips)
 {
-    for (const char* id : weaponIds) {
+    for (const std::string& id : WeaponIds()) {
         Stage(id, 3);
         for (int slot = SkillSlot::Attack; slot <= SkillSlot::Ultimate; ++slot)
             for (const Ref<Action>& action : hero->stats->skills[slot]->actions) {
@@ -124,3 +122,5 @@ TEST_F(Weapons, TheSwordSendsAShotBack)
     EXPECT_GT(Cast(SkillSlot::Attack, 1), 0);
     EXPECT_EQ(hero->health, hero->stats->hp);
 }
+
+} // namespace

@@ -1,7 +1,6 @@
 #include "platform/services/Advertising.h"
 #include "core/CoreTest.h"
 #include "interface/Engine/PlayerInput.h"
-#include "platform/input/Input.h"
 #include "platform/services/Notice.h"
 
 namespace {
@@ -28,13 +27,10 @@ advertising:
 
     void WatchToTheEnd() const { RunSeconds(OnScreen()->seconds + 0.05); }
 
-    /// With the mouse, on the close button.
     void Close() const
     {
-        Input::MoveMouse(Vec2{OnScreen()->object->Find("close")->Position()} + Vec2{640, 360} - Vec2{8});
-        Input::Press(Control::leftButton);
-        Input::Release(Control::leftButton);
-        RunFrames(3);
+        ClickAt(MiddleOf(*OnScreen()->object->Find("close")));
+        RunFrames(2);
     }
 };
 

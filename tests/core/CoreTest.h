@@ -24,9 +24,6 @@ protected:
         RunFrames(2);
     }
 
-    static GameSystem& Hub() { return *GameSystem::Instance(); }
-    static GameData& Data() { return *Hub().GetData(); }
-    static ResourceList& Wallet() { return *Data().GetResources(); }
     static Preferences& Store() { return Preferences::Get(); }
     static Equipment& Sword() { return *Data().GetWeapons()[0]; }
     static Equipment& Axe() { return *Data().GetWeapons()[1]; }

@@ -6,7 +6,6 @@
 #include "core/GameSystem.h"
 #include "core/ResourceList.h"
 #include "interface/ActionHud.h"
-#include "platform/input/Input.h"
 #include "support/CombatTest.h"
 
 /// The game's own HUD and screens around a plain hero on an empty floor, with the catalogue in fixtures/Hud.
@@ -17,9 +16,6 @@ protected:
     /// Starts the game afresh with the current options, and waits until the HUD takes input.
     void EnterHome();
 
-    static GameSystem& Hub() { return *GameSystem::Instance(); }
-    static GameData& Data() { return *Hub().GetData(); }
-    static ResourceList& Wallet() { return *Data().GetResources(); }
     static ActionHud& Hud() { return *Hub().GetHud(); }
     static Character& Hero() { return *Hub().GetPlayerCharacter(); }
 
@@ -27,15 +23,11 @@ protected:
     static Object& Widget(std::string_view names);
     static bool IsShown(std::string_view names) { return Widget(names).IsActiveInScene(); }
     static const std::string& TextOf(std::string_view names);
-    static Vec2 MiddleOf(const Object& widget);
 
-    /// Presses with the mouse, or by touch with a finger. Several presses all arrive within one frame.
-    void Click(const Object& widget, int times = 1) const;
+    void Click(const Object& widget, int times = 1) const { ClickAt(MiddleOf(widget), times); }
     void Click(std::string_view names, int times = 1) const { Click(Widget(names), times); }
-    void Tap(std::string_view control) const;
     void Open(MenuCode code) const;
 
     /// Holds the peace layout, as the zone over the base does.
     void MakePeace() const;
-    void KillHero() const;
 };

@@ -89,30 +89,25 @@ TEST_F(Controls, AReceiverHearsEachActionOnceUntilItIsReplacedOrRemoved)
     PlayerInput input;
     input.Enable();
     const auto actions = input.PlayerMain();
-    const auto tap = [&](std::string_view control) {
-        Input::Press(control);
-        Input::Release(control);
-        RunFrames();
-    };
 
     Listener first, second;
     actions.AddCallbacks(&first);
     actions.AddCallbacks(&first);
     actions.AddCallbacks(nullptr);
     actions.RemoveCallbacks(&second);
-    tap(Control::escape);
+    Tap(Control::escape);
     EXPECT_THAT(first.heard, testing::ElementsAre("MenuBack", "MenuBack", "MenuBack"));
 
     actions.SetCallbacks(&second);
     for (const InputBinding& binding : input.bindings())
-        tap(binding.path);
+        Tap(binding.path);
     EXPECT_EQ(first.heard.size(), 3);
     for (const InputAction* action : input)
         EXPECT_THAT(second.heard, testing::Contains(action->name));
 
     actions.RemoveCallbacks(&second);
     second.heard.clear();
-    tap(Control::escape);
+    Tap(Control::escape);
     EXPECT_THAT(second.heard, testing::IsEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "interface/TitleScreen.h"
 
 #include "core/GameData.h"
-#include "core/GameSystem.h"
+#include "core/Scenes.h"
 #include "platform/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -19,12 +19,11 @@ protected:
     void Launch()
     {
         Restart();
-        ASSERT_TRUE(engine->LoadScene(0));
+        ASSERT_TRUE(engine->LoadScene(titleScene));
         RunFrames(3);
     }
 
     static TitleScreen& Screen() { return *Scene::FindComponent<TitleScreen>(); }
-    static GameData& Data() { return *GameSystem::Instance()->GetData(); }
 };
 
 TEST_F(Title, TheArtworkRisesThenTheButtonsComeAndStartLeadsHome)

@@ -2,6 +2,7 @@
 #include "platform/storage/Credentials.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,14 +57,6 @@ protected:
         waitpid(StartOtherGame(play), &status, 0);
         return status == 0;
     }
-
-    bool AnyFileHolds(const std::string& text) const
-    {
-        return std::ranges::any_of(fs::directory_iterator{options.dataFolder}, [&](const fs::path& path) {
-            std::ifstream file{path};
-            return std::string{std::istreambuf_iterator{file}, {}}.find(text) != std::string::npos;
-        });
-    }
 };
 
 using Keyring = Storage;
@@ -81,7 +74,7 @@ TEST_F(Storage, QuittingKeepsEachValueWithItsTypeAndLeavesNoTraceOfADeletedOne)
     EXPECT_EQ(Preferences::Get().GetInt("int"), -7);
     EXPECT_EQ(Preferences::Get().GetFloat("float"), 0.1f);
     EXPECT_EQ(Preferences::Get().GetString("text"), "007");
-    EXPECT_FALSE(AnyFileHolds("hunter2"));
+    EXPECT_FALSE(FolderHolds(options.dataFolder, "hunter2"));
 }
 
 TEST_F(Storage, KillDuringAFlushLeavesAWholeState)
@@ -132,7 +125,7 @@ TEST_F(Storage, DamagedSaveIsSetAsideAndTheLastGoodCopyUsed)
         EXPECT_EQ(Generation(), generation);
         EXPECT_EQ(fs::file_size(fmt::format("{}.damaged-{}", SaveFile().native(), generation)), damagedSize);
     }
-    EXPECT_TRUE(AnyFileHolds("last good copy"));
+    EXPECT_TRUE(FolderHolds(options.dataFolder, "last good copy"));
 }
 
 TEST_F(Storage, SecondGameOnTheSameFolderRefusesToStart)
@@ -150,7 +143,7 @@ TEST_F(Storage, WithoutAKeyringTheSecretStaysInMemory)
         Credentials::Get().Store("other", "hunter3");
         return Credentials::Get().Read("password") == "hunter2" && Logged("No keyring") == 1;
     }));
-    EXPECT_FALSE(AnyFileHolds("hunter"));
+    EXPECT_FALSE(FolderHolds(options.dataFolder, "hunter"));
 }
 
 // CTest runs this one inside tests/platform/with-keyring.
@@ -162,7 +155,7 @@ TEST_F(Keyring, SecretIsStoredReadByASecondProcessAndDeleted)
     options.useKeyring = true;
     EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Store("password", "hunter2"), true; }));
     EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Read("password") == "hunter2"; }));
-    EXPECT_FALSE(AnyFileHolds("hunter2"));
+    EXPECT_FALSE(FolderHolds(options.dataFolder, "hunter2"));
     EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Delete("password"), true; }));
     EXPECT_TRUE(RunOtherGame([] { return Credentials::Get().Read("password").empty(); }));
 }

@@ -53,23 +53,10 @@ protected:
         RunFrames();
     }
 
-    Vec2 CenterOf(std::string_view path) const { return Widgets::ScreenBox(*canvas->Find(path)).Center(); }
+    const Object& Widget(std::string_view path) const { return *canvas->Find(path); }
     std::vector<float> TakeCalls() const { return std::exchange(canvas->Get<CallRecorder>()->calls, {}); }
     bool Attacks() { return actions->FindAction("Attack")->IsPressed(); }
     Vec2 Move() { return actions->FindAction("Move")->ReadValue(); }
-
-    void Tap(std::string_view control) const
-    {
-        Input::Press(control);
-        Input::Release(control);
-        RunFrames();
-    }
-
-    void Click(const Vec2& point) const
-    {
-        Input::MoveMouse(point);
-        Tap(Control::leftButton);
-    }
 
     Ref<Object> canvas;
     std::optional<InputActionAsset> actions;
@@ -116,7 +103,7 @@ TEST_F(Screens, APressGoesToTheTopmostVisibleWidgetOrElseToTheActions)
   over: {Rect: {size: 100}, Image: {}, Button: {onClick: Recorder.Note(2)}, scale: [1, 1, 0]}
 )");
     const auto expectClick = [&](const std::vector<float>& calls, bool attacks) {
-        Click(middle);
+        ClickAt(middle);
         EXPECT_EQ(TakeCalls(), calls);
         EXPECT_EQ(Attacks(), attacks);
     };
@@ -154,13 +141,13 @@ TEST_F(Screens, OneFingerMovesWhileAnotherAttacks)
   hint: {base: Ui/keyCap}
 )");
     EXPECT_FALSE(canvas->Find("hint")->IsActive());
-    Input::FingerDown(1, CenterOf("stick"));
-    Input::FingerMove(1, CenterOf("stick") + Vec2{900, 0});
-    Click(middle);
+    Input::FingerDown(1, MiddleOf(Widget("stick")));
+    Input::FingerMove(1, MiddleOf(Widget("stick")) + Vec2{900, 0});
+    ClickAt(middle);
     EXPECT_EQ(Move(), Vec2(1, 0));
     EXPECT_FALSE(Attacks());
 
-    Input::FingerDown(2, CenterOf("attack"));
+    Input::FingerDown(2, MiddleOf(Widget("attack")));
     RunFrames(3);
     EXPECT_EQ(Move(), Vec2(1, 0));
     EXPECT_TRUE(Attacks());
@@ -185,9 +172,9 @@ TEST_F(Screens, AListScrollsByDragAndWheelWithoutClickingItsEntries)
         Instantiate(Spawn(entry), list->content->object);
     }
     RunFrames();
-    Click(middle + Vec2{0, 50});
-    Click(middle - Vec2{0, 50});
-    Click(middle - Vec2{0, 150});
+    ClickAt(middle + Vec2{0, 50});
+    ClickAt(middle - Vec2{0, 50});
+    ClickAt(middle - Vec2{0, 150});
     EXPECT_THAT(TakeCalls(), ElementsAre(0, 1));
 
     Input::FingerDown(1, middle - Vec2{0, 50});
@@ -204,7 +191,7 @@ TEST_F(Screens, AListScrollsByDragAndWheelWithoutClickingItsEntries)
     Input::MoveMouse(middle);
     Input::TurnWheel(-50);
     RunSeconds(1);
-    Click(middle - Vec2{0, 50});
+    ClickAt(middle - Vec2{0, 50});
     EXPECT_THAT(TakeCalls(), ElementsAre(9));
 
     DestroyChildren(list->content->object);
@@ -220,8 +207,8 @@ TEST_F(Screens, AGridWrapsAndSkipsHiddenChildren)
     Layout: {flow: grid, spacing: 10, padding: 5, fit: true}
     children: {a: &cell {Rect: {size: 100}}, hidden: {Rect: {size: 100}, active: false}, b: *cell, c: *cell}
 )");
-    EXPECT_EQ(CenterOf("grid/b"), Vec2(165, 665));
-    EXPECT_EQ(CenterOf("grid/c"), Vec2(55, 555));
+    EXPECT_EQ(MiddleOf(Widget("grid/b")), Vec2(165, 665));
+    EXPECT_EQ(MiddleOf(Widget("grid/c")), Vec2(55, 555));
     EXPECT_EQ(canvas->Find("grid")->Get<Rect>()->size.y, 220);
 }
 
@@ -244,7 +231,7 @@ TEST_F(Screens, TypingEditsByCharactersAndTriggersNoAction)
   secret: {base: Ui/field, Rect: {position: [0, -100]}, TextField: {masked: true, onSubmit: Recorder.Note(1)}}
 )");
     const Ref<TextField> secret = canvas->Find("secret")->Get<TextField>();
-    Click(middle);
+    ClickAt(middle);
     Input::Type("añ\noé!");
     Tap(Control::leftArrow);
     Tap(Control::leftArrow);
@@ -275,8 +262,8 @@ TEST_F(Screens, AModalNoticeKeepsAllInputToItself)
   button: {Rect: {size: 100}, Button: {onClick: Recorder.Note(1)}}
   notice: {Modal: {}, children: {close: {Rect: {anchor: top, size: 100}, Button: {onClick: Recorder.Note(2)}}}}
 )");
-    Click(middle);
-    Click(CenterOf("notice/close"));
+    ClickAt(middle);
+    ClickAt(MiddleOf(Widget("notice/close")));
     Tap("<Keyboard>/q");
     EXPECT_FALSE(Attacks());
     EXPECT_THAT(TakeCalls(), ElementsAre(2));

@@ -2,6 +2,7 @@
 #include "autopilot/FloorMap.h"
 #include "autopilot/Route.h"
 #include "combat/Character.h"
+#include "harness/Timing.h"
 #include "interface/PlayerIntellect.h"
 #include "platform/content/Content.h"
 #include "platform/physics/CharacterController.h"
@@ -13,8 +14,6 @@
 #include "world/Room.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float seam = 1.5f; ///< Neighbouring rooms may share this much of their walls.
 constexpr float stopRadius = 1;
@@ -141,15 +140,17 @@ Report CheckLevels(const SessionOptions& options, int count)
     const std::vector<Stage> stages = StagesOfRun();
 
     int overlapping = 0, unwalkable = 0;
-    Clock::duration slowest{};
+    double slowest = 0;
     Quat heading;
     for (int i = 0; i < count; ++i) {
         const Stage& stage = stages[i % stages.size()];
-        const Clock::time_point start = Clock::now();
-        const Ref<Level> level = Instantiate(stage.kit);
-        level->circle = stage.circle;
-        level->Build(stage.opensCircle ? Quat{} : heading);
-        slowest = std::max(slowest, Clock::now() - start);
+        Ref<Level> level;
+        const double spent = Milliseconds([&] {
+            level = Instantiate(stage.kit);
+            level->circle = stage.circle;
+            level->Build(stage.opensCircle ? Quat{} : heading);
+        });
+        slowest = std::max(slowest, spent);
 
         // The rooms choose their decoration when they start.
         session.Frame();
@@ -163,7 +164,7 @@ Report CheckLevels(const SessionOptions& options, int count)
     report.Add("levels", count)
         .Add("overlapping", overlapping)
         .Add("unwalkable", unwalkable)
-        .Add("slowest_build_ms", std::chrono::duration<double, std::milli>{slowest}.count())
+        .Add("slowest_build_ms", slowest)
         .Add("errors", session.Errors());
     report.passed = overlapping == 0 && unwalkable == 0 && session.Errors() == 0;
     return report;

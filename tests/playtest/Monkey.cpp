@@ -9,6 +9,7 @@
 #include "interface/ActionHud.h"
 #include "platform/scene/Application.h"
 #include "platform/ui/Pressable.h"
+#include "support/Trials.h"
 #include "world/Level.h"
 #include "world/LevelManager.h"
 
@@ -90,12 +91,6 @@ public:
     }
 
 private:
-    template <class List>
-    auto Pick(const List& list)
-    {
-        return list[random.Int(0, static_cast<int>(std::size(list)))];
-    }
-
     bool Chance(float chance) { return random.Float(0, 1) < chance; }
     Vec2 AnyPoint() { return Vec2{random.Float(0, 1), random.Float(0, 1)} * Vec2{Application::Get().screenSize}; }
 
@@ -112,7 +107,7 @@ private:
         int draw = random.Int(0, std::transform_reduce(std::begin(spells), std::end(spells), 0, std::plus{},
                                                        [](const auto& spell) { return spell.weight; }));
         const auto& spell = *std::ranges::find_if(spells, [&](const auto& each) { return (draw -= each.weight) < 0; });
-        awaited = Pick(awkwardMoments);
+        awaited = Pick(random, awkwardMoments);
         for (const double end = session.Seconds() + random.Float(0, spell.longest); session.Seconds() <= end;) {
             (this->*spell.step)();
             KeepTally();
@@ -124,7 +119,7 @@ private:
     void Disturb()
     {
         if (Chance(0.2f))
-            Application::Get().screenSize = Pick(screenSizes);
+            Application::Get().screenSize = Pick(random, screenSizes);
         session.Frame(Chance(0.3f) ? stallTime : Session::frameSeconds);
         Input::LoseFocus();
         autopilot.LetGo();
@@ -142,11 +137,11 @@ private:
     {
         const PointerId finger = random.Int(0, fingerCount);
         if (Chance(0.15f))
-            Input::Press(Pick(playKeys));
+            Input::Press(Pick(random, playKeys));
         if (Chance(0.2f))
-            Input::Release(Pick(playKeys));
+            Input::Release(Pick(random, playKeys));
         if (Chance(0.005f))
-            hands.Tap(Pick(menuKeys));
+            hands.Tap(Pick(random, menuKeys));
         if (Chance(0.1f))
             Input::MoveMouse(AnyPoint());
         if (session.options.touch && Chance(0.1f))
@@ -160,15 +155,15 @@ private:
     {
         const std::vector<Ref<Pressable>> widgets = ReachableWidgets();
         if (!widgets.empty())
-            hands.Click(*Pick(widgets));
+            hands.Click(*Pick(random, widgets));
         if (Chance(0.1f))
-            hands.Tap(Pick(menuKeys));
+            hands.Tap(Pick(random, menuKeys));
         if (Chance(0.1f)) {
             const Vec2 from = AnyPoint();
             hands.Drag(from, AnyPoint());
         }
         if (Chance(0.2f))
-            Input::Type(Pick(texts));
+            Input::Type(Pick(random, texts));
         if (Chance(0.1f))
             Input::TurnWheel(random.Float(-5, 5));
         session.Wait(Chance(0.5f) ? random.Float(0, 0.5f) : Session::frameSeconds);
@@ -230,7 +225,7 @@ private:
     {
         const std::unique_ptr<Controls> controls = Controls::For(session.options.touch);
         const Vec3 start = Session::Hero()->object->Position();
-        controls->Apply({.walk = Pick(controls->Directions())});
+        controls->Apply({.walk = Pick(random, controls->Directions())});
         Idle();
         controls->Apply({});
         return Distance(start, Session::Hero()->object->Position()) > 1;

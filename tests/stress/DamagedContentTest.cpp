@@ -12,6 +12,7 @@
 #include "stress/Mutation.h"
 #include "stress/Ordeal.h"
 #include "stress/Shortcuts.h"
+#include "support/Files.h"
 #include "support/GameTest.h"
 #include "support/Trials.h"
 #include "world/FightScene.h"
@@ -173,7 +174,7 @@ protected:
         for (const fs::path& file : fs::recursive_directory_iterator{top}) {
             const fs::path name = file.lexically_relative(top);
             if (name.extension() == ".yaml" || name.extension() == ".svg")
-                files.push_back({name, fs::path{name}.replace_extension(), ReadBytes(file)});
+                files.push_back({name, fs::path{name}.replace_extension(), ReadFile(file)});
         }
         std::ranges::sort(files, {}, &File::name);
         for (const File& file : files)
@@ -213,11 +214,11 @@ protected:
             fmt::print(stderr, "{}:\n{}", file.name.native(), NewLines(file.text, text));
 
             const fs::path alone = folder / std::to_string(i);
-            WriteBytes(alone / file.name, text);
+            WriteFile(alone / file.name, text);
             const std::string faults = FaultsOfReading(file.name, chain, options, alone);
             const bool accepted = faults.empty() || faults == FaultsOfReading(file.name, chain, options, {});
             if (accepted || random.Int(0, refusedPerPlayed) == 0) {
-                WriteBytes(options.extraContent / file.name, text);
+                WriteFile(options.extraContent / file.name, text);
                 std::ranges::remove_copy_if(chain, std::back_inserter(staged), IsPlayedAnyway);
             }
         }

@@ -9,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "stress/Ordeal.h"
 #include "stress/Shortcuts.h"
+#include "support/Files.h"
 #include "support/Trials.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -138,7 +139,7 @@ TEST_F(DamagedSave, BrokenBytesLeaveAGameThatCanBePlayedAndSaved)
         fs::copy(sound.path, folder.path);
 
         const auto damage = [&](std::string_view from, std::string_view to) {
-            std::string bytes = ReadBytes(sound.path / from);
+            std::string bytes = ReadFile(sound.path / from);
             const int reach =
                 Pick(random, std::array{100, 4096, static_cast<int>(bytes.size())}); // Header, schema, all.
             for (int changes = random.Int(1, 6); changes > 0; --changes) {
@@ -147,7 +148,7 @@ TEST_F(DamagedSave, BrokenBytesLeaveAGameThatCanBePlayedAndSaved)
             }
             if (random.Int(0, 10) == 0)
                 MutateBytes(random, bytes);
-            WriteBytes(folder.path / to, bytes);
+            WriteFile(folder.path / to, bytes);
         };
         damage("preferences.db", "preferences.db");
         for (const char* other : {"preferences.spare.db", "preferences.db-journal", "preferences.db-wal"})

@@ -1,6 +1,5 @@
 #include "core/Equipment.h"
 #include "core/GameData.h"
-#include "core/GameSystem.h"
 #include "core/ResourceList.h"
 #include "support/GameTest.h"
 #include "support/Trials.h"
@@ -18,12 +17,10 @@ constexpr int longestLifeMicroseconds = 20'000;
 /// Each save gives the wallet, the play time and all achievements one number, its generation.
 class Kills : public GameTest {
 protected:
-    static GameData& Data() { return *GameSystem::Instance()->GetData(); }
-
     static void Save(int generation)
     {
         for (int currency = 0; currency < Currency::Count; ++currency)
-            Data().GetResources()->Modify(currency, generation, true);
+            Wallet().Modify(currency, generation, true);
         for (const Ref<Equipment>& achievement : Data().GetAchievements())
             achievement->rank = generation;
         Data().play_time = generation;
@@ -39,7 +36,7 @@ protected:
         const int generation = static_cast<int>(Data().play_time);
         bool whole = Logged("damaged") == 0;
         for (int currency = 0; currency < Currency::Count; ++currency)
-            whole = whole && Data().GetResources()->Get(currency) == generation;
+            whole = whole && Wallet().Get(currency) == generation;
         for (const Ref<Equipment>& achievement : Data().GetAchievements())
             whole = whole && achievement->rank == generation;
         return whole ? generation : mixed;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 
 namespace {
 
@@ -43,16 +42,4 @@ void Watch(int)
 void ExpectToSurvive(const std::function<bool()>& play)
 {
     EXPECT_EXIT(PlayUnderWatch(play), testing::ExitedWithCode(EXIT_SUCCESS), "");
-}
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream input{file, std::ios::binary};
-    return {std::istreambuf_iterator{input}, {}};
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream{file, std::ios::binary} << bytes;
 }

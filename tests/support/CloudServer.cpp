@@ -1,22 +1,17 @@
 #include "support/CloudServer.h"
 
+#include "support/Files.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream stream{file, std::ios::binary};
-    return {std::istreambuf_iterator<char>{stream}, {}};
-}
 
 /// The process writes to the log, and does not outlive a test that crashes.
 pid_t Launch(std::vector<std::string> command, const fs::path& log)
@@ -110,12 +105,4 @@ int CloudServer::PeakMegabytes() const
     constexpr std::string_view label = "VmHWM:";
     const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
     return std::stoi(status.substr(status.find(label) + label.size())) / 1024;
-}
-
-bool FolderHolds(const fs::path& folder, std::string_view text)
-{
-    for (const fs::directory_entry& entry : fs::directory_iterator{folder})
-        if (entry.is_regular_file() && ReadFile(entry).find(text) != std::string::npos)
-            return true;
-    return false;
 }

@@ -39,6 +39,3 @@ private:
     int port = 0;
     pid_t process = 0;
 };
-
-/// Whether the text can be found in any file of the folder.
-bool FolderHolds(const std::filesystem::path& folder, std::string_view text);

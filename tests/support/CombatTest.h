@@ -41,19 +41,7 @@ protected:
     /// Fires a shot from where the character stands, the way it faces. It appears in the next frame.
     static Ref<Projectile> Fire(Ref<Character> character, const std::string& shot, Ref<Object> target = {});
 
-    /// The live components of a class, and the live copies of a template, in the order of the scene.
-    template <class T>
-    static std::vector<Ref<T>> All()
-    {
-        std::vector<Ref<T>> found;
-        for (const Object& root : Scene::Get().Roots())
-            root.ForEachInTree<T>([&](T& component) {
-                if (!component.IsDestroyed())
-                    found.emplace_back(component);
-            });
-        return found;
-    }
-
+    /// How many live copies of that template there are.
     static int CopiesOf(std::string_view path);
 
 private:

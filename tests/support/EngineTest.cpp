@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
-#include <fstream>
+#include "platform/ui/Widgets.h"
+#include "support/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,7 @@ void EngineTest::Write(const std::string& path, std::string_view text) const
     fs::path file = folder.path / "content" / path;
     if (!file.has_extension())
         file += ".yaml";
-    fs::create_directories(file.parent_path());
-    std::ofstream{file} << text;
+    WriteFile(file, text);
 }
 
 Ref<Object> EngineTest::Spawn(std::string_view yaml)
@@ -80,6 +80,33 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double realSec
     for (double waited = 0; waited < realSeconds && !condition(); waited += frameTime)
         RunFrames();
     return condition();
+}
+
+void EngineTest::Tap(std::string_view control) const
+{
+    Input::Press(control);
+    Input::Release(control);
+    RunFrames(framesPerGesture);
+}
+
+void EngineTest::ClickAt(const Vec2& point, int times) const
+{
+    for (int i = 0; i < times; ++i) {
+        if (options.touch) {
+            Input::FingerDown(0, point);
+            Input::FingerUp(0);
+        } else {
+            Input::MoveMouse(point);
+            Input::Press(Control::leftButton);
+            Input::Release(Control::leftButton);
+        }
+    }
+    RunFrames(framesPerGesture);
+}
+
+Vec2 EngineTest::MiddleOf(const Object& widget)
+{
+    return Widgets::ScreenBox(widget).Center();
 }
 
 int EngineTest::Logged(std::string_view text) const

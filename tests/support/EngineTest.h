@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/content/Content.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "support/TemporaryFolder.h"
@@ -36,6 +37,25 @@ protected:
     /// False when the condition has not come true within that much simulated time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double realSeconds = 10) const;
 
+    void Tap(std::string_view control) const;
+
+    /// With the mouse, or by touch with a finger. Several clicks all arrive within one frame.
+    void ClickAt(const Vec2& point, int times = 1) const;
+    static Vec2 MiddleOf(const Object& widget);
+
+    /// The live components of that class, in the order of the scene.
+    template <class T>
+    static std::vector<Ref<T>> All()
+    {
+        std::vector<Ref<T>> found;
+        for (const Object& root : Scene::Get().Roots())
+            root.ForEachInTree<T>([&](T& component) {
+                if (!component.IsDestroyed())
+                    found.emplace_back(component);
+            });
+        return found;
+    }
+
     /// How many lines of the log contain the text.
     int Logged(std::string_view text) const;
 
@@ -49,6 +69,7 @@ private:
     int spawned = 0;
 
 protected:
+    int framesPerGesture = 1; ///< A tap or a click arrives in the first of them.
     EngineOptions options;
     std::unique_ptr<Engine> engine;
 };

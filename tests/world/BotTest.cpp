@@ -221,7 +221,7 @@ TEST_F(Bot, ThinksNothingDuringATimeStop)
 {
     SpawnTarget(0, 2);
     SpawnBot("MainSkillIndex: [0]");
-    Hub()->GetTimeManager()->SetTimeStop(2);
+    Hub().GetTimeManager()->SetTimeStop(2);
     RunSeconds(1.9);
     EXPECT_EQ(bot->phase, Phase::Wander);
     EXPECT_EQ(FirstSkill(), "slash");

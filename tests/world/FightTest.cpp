@@ -22,7 +22,7 @@ protected:
         return level->Rooms()[0];
     }
 
-    static Vec2i Track() { return Hub()->GetMusicManager()->nextTrackIndex; }
+    static Vec2i Track() { return Hub().GetMusicManager()->nextTrackIndex; }
     Ref<Character> Enemy(int index) const { return level->alarmContainer->Child(index).Get<Character>(); }
 
     Ref<Level> level;
@@ -62,13 +62,13 @@ TEST_F(Fight, EnemiesTakeTheSpawnPointsInTurnWithTheRoomsRankAndDifficulty)
     const Ref<LootPoint> loot = All<LootPoint>().at(0);
     EXPECT_TRUE(loot->boss);
     EXPECT_EQ(loot->object->Position(), Enemy(4)->object->Position());
-    EXPECT_EQ(Hub()->GetBoss(), Enemy(4));
-    EXPECT_EQ(Hub()->GetNpcTrigger(NpcSlot::DialogStage), 1);
+    EXPECT_EQ(Hub().GetBoss(), Enemy(4));
+    EXPECT_EQ(Hub().GetNpcTrigger(NpcSlot::DialogStage), 1);
 
     RunFrames(2);
     EXPECT_EQ(Enemy(0)->rank, 3);
     EXPECT_GT(Enemy(0)->GetHp().z, 100);
-    EXPECT_EQ(Enemy(0)->CheckOverloadRank(Data()->GetDifficultyOverload(1)), 1);
+    EXPECT_EQ(Enemy(0)->CheckOverloadRank(Data().GetDifficultyOverload(1)), 1);
 }
 
 TEST_F(Fight, ExitsStayShutUntilTheLastBodyIsGone)
@@ -104,7 +104,7 @@ TEST_F(Fight, ARoomWithoutEnemiesOnlyShutsTheWayBack)
     EXPECT_FALSE(peaceful->backBlockObj->IsActive());
     EXPECT_FALSE(level->alarm);
     EXPECT_THAT(All<LootPoint>(), IsEmpty());
-    EXPECT_EQ(Hub()->GetNpcTrigger(NpcSlot::DialogStage), 0);
+    EXPECT_EQ(Hub().GetNpcTrigger(NpcSlot::DialogStage), 0);
 }
 
 } // namespace

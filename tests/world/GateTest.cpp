@@ -1,7 +1,6 @@
 #include "combat/Character.h"
 #include "core/GameSystem.h"
 #include "core/StatList.h"
-#include "platform/input/Input.h"
 #include "support/GameTest.h"
 #include "world/Level.h"
 #include "world/LevelManager.h"
@@ -16,24 +15,22 @@ TEST_F(Gate, AHeroWhoKeepsRunningUpIsStoppedByTheStartRoomUnharmed)
     for (const std::string_view sideKey : {"<Keyboard>/w", "<Keyboard>/a", "<Keyboard>/d"}) {
         SCOPED_TRACE(sideKey);
         Restart();
-        GameSystem& hub = *GameSystem::Instance();
-        hub.LoadHome();
+        Hub().LoadHome();
         RunSeconds(2);
         Input::Press("<Keyboard>/w");
-        ASSERT_TRUE(RunUntil([&] { return !hub.GetLevelManager()->IsBase(); }));
+        ASSERT_TRUE(RunUntil([&] { return !Hub().GetLevelManager()->IsBase(); }));
 
         Input::Press(sideKey);
         for (int dash = 0; dash < 8; ++dash) {
-            Input::Press("<Keyboard>/space");
-            Input::Release("<Keyboard>/space");
+            Tap("<Keyboard>/space");
             RunSeconds(1);
         }
 
-        const Character& hero = *hub.GetPlayerCharacter();
+        const Character& hero = *Hub().GetPlayerCharacter();
         EXPECT_EQ(hero.health, hero.stats->hp);
         EXPECT_LT(Distance(hero.object->Position(), {}), 12);
-        EXPECT_EQ(hub.GetLevelManager()->currentLevelIndex, 1);
-        EXPECT_FALSE(hub.GetLevelManager()->CurrentLevel()->alarm);
+        EXPECT_EQ(Hub().GetLevelManager()->currentLevelIndex, 1);
+        EXPECT_FALSE(Hub().GetLevelManager()->CurrentLevel()->alarm);
     }
 }
 

@@ -52,20 +52,20 @@ TEST_F(LootDrop, FallsOnceWhereTheLastEnemyFell)
     Kill(enemies[1]);
     RunSeconds(1);
     EXPECT_EQ(point->stickToChar, enemies[0]);
-    EXPECT_EQ(Data()->roomsCleared, 0);
+    EXPECT_EQ(Data().roomsCleared, 0);
 
     const Vec3 lastFell = enemies[0]->object->Position();
     Kill(enemies[0]);
     RunSeconds(0.1);
-    EXPECT_EQ(Data()->roomsCleared, 0);
+    EXPECT_EQ(Data().roomsCleared, 0);
     RunSeconds(0.1);
-    EXPECT_EQ(Data()->roomsCleared, 1);
+    EXPECT_EQ(Data().roomsCleared, 1);
     EXPECT_LT(Distance(point->object->Position(), lastFell), 0.01f);
     EXPECT_GT(point->lootAmount[0], 0);
     EXPECT_THAT(All<LootProjectile>(), SizeIs(1));
 
     RunSeconds(3);
-    EXPECT_EQ(Data()->roomsCleared, 1);
+    EXPECT_EQ(Data().roomsCleared, 1);
     EXPECT_FALSE(point);
     EXPECT_THAT(All<LootProjectile>(), IsEmpty());
 }
@@ -77,14 +77,14 @@ TEST_F(LootDrop, NeitherFriendsNorDistantFoesHoldItBack)
     RunFrames();
     SpawnLootPoint({0, 1, 0});
     RunSeconds(1.3);
-    EXPECT_EQ(Data()->roomsCleared, 1);
+    EXPECT_EQ(Data().roomsCleared, 1);
 }
 
 TEST_F(LootDrop, SpillsOneOrbForEachFilledSlotAThirdOfASecondApart)
 {
     const Ref<LootPoint> point = SpawnLootPoint({0, 1, -10});
     point->lootAmount = {12, 0, 3, 0, 0, 0, 1};
-    point->equipment = Data()->GetWeapons()[1];
+    point->equipment = Data().GetWeapons()[1];
     point->SetActive(LootRarity::Weapon);
 
     std::vector<int> launchFrames;
@@ -117,7 +117,7 @@ TEST_F(LootDrop, AnAbortedFightGivesNone)
     Request(LevelRequest::BackToBase);
     RunSeconds(1);
     EXPECT_THAT(All<LootPoint>(), IsEmpty());
-    EXPECT_EQ(Data()->roomsCleared, 0);
+    EXPECT_EQ(Data().roomsCleared, 0);
 }
 
 TEST_F(LootDrop, AnOrbFliesOutComesBackAndLeavesItsTrailToFade)

@@ -19,7 +19,7 @@ protected:
     bool OfferIsOpen() const { return hud->overloads->object->IsActive(); }
     bool DialogIsOpen() const { return hud->dialogHud->object->IsActive(); }
     Vec3 Exit() const { return manager->CurrentLevel()->prevEndPoint->Position(); }
-    static int Counted(std::string_view achievement) { return Data()->GetItemData(achievement).rank; }
+    static int Counted(std::string_view achievement) { return Data().GetItemData(achievement).rank; }
 
     void Advance(int levels)
     {
@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(manager->baseLevel->IsActive());
         EXPECT_THAT(All<Level>(), IsEmpty());
         EXPECT_THAT(All<LootPoint>(), IsEmpty());
-        EXPECT_FALSE(Hub()->GetBoss());
+        EXPECT_FALSE(Hub().GetBoss());
         EXPECT_EQ(LevelSlot(), noRequest);
         EXPECT_EQ(Time::Scale(), 1);
 
@@ -47,8 +47,8 @@ protected:
         EXPECT_FALSE(OfferIsOpen());
         EXPECT_FALSE(DialogIsOpen());
         EXPECT_TRUE(hud->gameOverScreen->IsActive());
-        EXPECT_FALSE(Data()->sessionIsOn);
-        EXPECT_EQ(Data()->sessionWin, won);
+        EXPECT_FALSE(Data().sessionIsOn);
+        EXPECT_EQ(Data().sessionWin, won);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(RunFlow, TheFirstLoadEndsInAQuietBase)
     EXPECT_FALSE(hud->loadingFrame->IsActive());
     EXPECT_FALSE(hud->gameOverScreen->IsActive());
     EXPECT_FALSE(Scene::Find("/preload"));
-    EXPECT_EQ(Hub()->GetSystemTrigger(SystemSlot::Music), MusicState::Allowed);
+    EXPECT_EQ(Hub().GetSystemTrigger(SystemSlot::Music), MusicState::Allowed);
 
     // Had it not been read already, this would now be a fault.
     Write("orb", "NoSuchComponent: {}");
@@ -83,7 +83,7 @@ TEST_F(RunFlow, EachExitLeadsExactlyOneLevelOnUntilTheRunIsWon)
         EXPECT_EQ(OfferIsOpen(), step.offer);
         EXPECT_EQ(DialogIsOpen(), step.dialog);
         EXPECT_FALSE(hud->loadingFrame->IsActive());
-        EXPECT_TRUE(Data()->sessionIsOn);
+        EXPECT_TRUE(Data().sessionIsOn);
         EXPECT_THAT(All<Level>(), SizeIs(1));
         StandAt(Exit());
     }
@@ -92,7 +92,7 @@ TEST_F(RunFlow, EachExitLeadsExactlyOneLevelOnUntilTheRunIsWon)
 
 TEST_F(RunFlow, ALevelChangesOnlyBehindTheLoadingFrame)
 {
-    Hub()->SetSystemTrigger(SystemSlot::Level, LevelRequest::NextLevel);
+    Hub().SetSystemTrigger(SystemSlot::Level, LevelRequest::NextLevel);
     RunFrames(3);
     EXPECT_TRUE(hud->loadingFrame->IsActive());
     EXPECT_TRUE(manager->IsBase());
@@ -126,8 +126,8 @@ TEST_F(RunFlow, LevelsOfACircleChainTheirHeadings)
 
 TEST_F(RunFlow, DifficultyAddsItsRanksOnceAndLengthensTheRun)
 {
-    Data()->current_difficulty = 1;
-    Data()->newCircleDialogSets.resize(4, Data()->newCircleDialogSets[0]);
+    Data().current_difficulty = 1;
+    Data().newCircleDialogSets.resize(4, Data().newCircleDialogSets[0]);
     manager->levelCircles.resize(5, manager->levelCircles[0]);
     manager->currentMaxCircles = 5;
 
@@ -180,7 +180,7 @@ TEST_F(RunFlow, DyingTogetherWithTheBossLosesTheRun)
     Kill(StartFight(1).at(0));
     Kill(hero);
     ExpectSoundReturn(false);
-    EXPECT_EQ(Data()->roomsCleared, 0);
+    EXPECT_EQ(Data().roomsCleared, 0);
 }
 
 TEST_F(RunFlow, DyingAtAnyMomentOfLeavingALevelEndsInTheBase)
@@ -212,7 +212,7 @@ TEST_F(RunFlow, AbortingLeavesNoOfferOrDialogBehind)
 TEST_F(RunFlow, AnExitDoesNotOverruleAnAbort)
 {
     Advance(1);
-    Hub()->SetSystemTrigger(SystemSlot::Level, LevelRequest::BackToBase);
+    Hub().SetSystemTrigger(SystemSlot::Level, LevelRequest::BackToBase);
     StandAt(Exit());
     ExpectSoundReturn(false);
 }
@@ -220,12 +220,12 @@ TEST_F(RunFlow, AnExitDoesNotOverruleAnAbort)
 TEST_F(RunFlow, TheTestLevelSkipsAheadAndStartsARun)
 {
     manager->testCircleIndex = 1;
-    Hub()->SetSystemTrigger(SystemSlot::Level, LevelRequest::TestLevel);
+    Hub().SetSystemTrigger(SystemSlot::Level, LevelRequest::TestLevel);
     RunFrames();
     EXPECT_EQ(manager->CurrentCircleIndex(), 1);
     EXPECT_EQ(manager->currentLevelIndex, 2);
     EXPECT_EQ(manager->CurrentRank(), 1);
-    EXPECT_TRUE(Data()->sessionIsOn);
+    EXPECT_TRUE(Data().sessionIsOn);
 }
 
 TEST_F(RunFlow, TheTestArenaOpensOnlyFromTheBaseAndClosesOnAReturn)
@@ -233,12 +233,12 @@ TEST_F(RunFlow, TheTestArenaOpensOnlyFromTheBaseAndClosesOnAReturn)
     Request(LevelRequest::ToggleTestArena);
     EXPECT_TRUE(manager->testZone->IsActive());
     EXPECT_FALSE(manager->baseLevel->IsActive());
-    EXPECT_EQ(Hub()->GetBoss()->rank, 3);
+    EXPECT_EQ(Hub().GetBoss()->rank, 3);
 
     Request(LevelRequest::BackToBase);
     EXPECT_FALSE(manager->testZone->IsActive());
     EXPECT_TRUE(manager->baseLevel->IsActive());
-    EXPECT_FALSE(Hub()->GetBoss());
+    EXPECT_FALSE(Hub().GetBoss());
     EXPECT_FALSE(hud->gameOverScreen->IsActive());
 
     Advance(1);

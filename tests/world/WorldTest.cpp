@@ -72,13 +72,6 @@ Ref<Character> WorldTest::SpawnFoe(const Vec3& position)
     return Instantiate(Content::Load<Character>("World/foe"), position, Quat{});
 }
 
-void WorldTest::Kill(Ref<Character> character)
-{
-    character->oneHitProtection = false;
-    character->DoDamage({.amount = 1e6f, .type = ElementType::absolute});
-    ASSERT_TRUE(character->dead);
-}
-
 void HomeTest::SetUp()
 {
     WorldTest::SetUp();
@@ -87,17 +80,17 @@ void HomeTest::SetUp()
 
 void HomeTest::EnterHome()
 {
-    Hub()->LoadHome();
-    ASSERT_TRUE(RunUntil([] { return Hub()->GetLevelManager() && Hub()->GetPlayerCharacter(); }));
-    manager = Hub()->GetLevelManager();
-    hero = Hub()->GetPlayerCharacter();
-    hud = Hub()->GetHud();
+    Hub().LoadHome();
+    ASSERT_TRUE(RunUntil([] { return Hub().GetLevelManager() && Hub().GetPlayerCharacter(); }));
+    manager = Hub().GetLevelManager();
+    hero = Hub().GetPlayerCharacter();
+    hud = Hub().GetHud();
     ASSERT_TRUE(RunUntil([&] { return !manager->IsFirstLoad(); }));
 }
 
 void HomeTest::Request(LevelRequest::Value request)
 {
-    Hub()->SetSystemTrigger(SystemSlot::Level, request);
+    Hub().SetSystemTrigger(SystemSlot::Level, request);
     ASSERT_TRUE(RunUntil([] { return LevelSlot() == noRequest; }, 1));
     RunFrames(2);
 }

@@ -14,9 +14,7 @@ class WorldTest : public GameTest {
 protected:
     void SetUp() override;
 
-    static Ref<GameSystem> Hub() { return GameSystem::Instance(); }
-    static Ref<GameData> Data() { return Hub()->GetData(); }
-    static int LevelSlot() { return Hub()->GetSystemTrigger(SystemSlot::Level); }
+    static int LevelSlot() { return Hub().GetSystemTrigger(SystemSlot::Level); }
 
     /// The shortest level with some of its fields replaced, not yet built.
     Ref<Level> SpawnLevel(std::string_view fields = "");
@@ -26,17 +24,6 @@ protected:
     /// A character of the player's faction that only stands there.
     Ref<Character> SpawnBystander(const Vec3& position, bool isPlayer = false);
     Ref<Character> SpawnFoe(const Vec3& position);
-    static void Kill(Ref<Character> character);
-
-    /// The live components of that class, in the order of the scene.
-    template <class T>
-    static std::vector<Ref<T>> All()
-    {
-        std::vector<Ref<T>> found;
-        for (const Object& root : Scene::Get().Roots())
-            root.ForEachInTree<T>([&](T& component) { found.emplace_back(component); });
-        return found;
-    }
 };
 
 /// The home scene with its player, after the first load.

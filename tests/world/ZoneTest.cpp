@@ -42,7 +42,7 @@ TEST_F(Zone, AnExitAsksOnceASecondAndOnlyForALivingPlayer)
         for (int i = 0; i < frames; ++i) {
             RunFrames();
             requests += LevelSlot() == LevelRequest::NextLevel;
-            Hub()->SetSystemTrigger(SystemSlot::Level, noRequest);
+            Hub().SetSystemTrigger(SystemSlot::Level, noRequest);
         }
         return requests;
     };
@@ -94,11 +94,11 @@ TEST_F(Zone, AnNpcSpeaksForTheStageReached)
 {
     const Ref<NpcSystem> npc = SpawnNpc();
     RunFrames();
-    Hub()->SetNpcTrigger(NpcSlot::DialogStage, 1);
+    Hub().SetNpcTrigger(NpcSlot::DialogStage, 1);
     EXPECT_EQ(npc->GetDialogSet()->object->name, "welcomeBack");
     EXPECT_EQ(npc->GetDialogSet()->npcName, "smith");
 
-    Hub()->SetNpcTrigger(NpcSlot::DialogStage, 2);
+    Hub().SetNpcTrigger(NpcSlot::DialogStage, 2);
     EXPECT_FALSE(npc->GetDialogSet());
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("stage 2")));
 }

@@ -5,7 +5,9 @@
 #include "combat/Character.h"
 #include "core/GameData.h"
 #include "core/GameSystem.h"
+#include "core/Scenes.h"
 #include "harness/Saves.h"
+#include "harness/Timing.h"
 #include "interface/ActionHud.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -16,7 +18,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr int titleScene = 0;
 constexpr double startUpTime = 0.1; ///< The hub loads the save, and the title once more.
 constexpr UtcTime firstDay = sys_days{2025y / June / 1} + 12h;
 
@@ -97,10 +98,9 @@ void Session::Quit()
 
 void Session::Frame(double seconds)
 {
-    const auto start = steady_clock::now();
-    engine->Frame(seconds);
+    const double spent = Milliseconds([&] { engine->Frame(seconds); });
     if (frameListener)
-        frameListener(duration<double, std::milli>{steady_clock::now() - start}.count());
+        frameListener(spent);
     ++frames;
     elapsed += seconds;
 }
