@@ -48,6 +48,10 @@ void Character::OnFrame()
     if (updateTimer > 0) {
         CountDown(updateTimer);
         UpdateStats(updatePassiveReset);
+
+        // What has just left may have raised the maximum.
+        healthBuffer = std::min(healthBuffer, stats->hp);
+        health = std::min(health, healthBuffer);
     }
     if (isMinion && !dead && (!owner || owner->dead))
         Die();

@@ -158,4 +158,14 @@ TEST_F(Stats, AWeaponGoesIntoTheOutfitsHandsAndGivesSkillsOnlyWhenOwned)
     EXPECT_FALSE(hero->SkillAt(SkillSlot::Attack));
 }
 
+TEST_F(Stats, HealthFallsWithItsMaximumWhenAModifierIsTakenAway)
+{
+    const auto hero = SpawnHero();
+    hero->AddOverload(Modifier("", "hp: 60"));
+    hero->RemoveOverloads(false);
+    hero->RestoreHp(1000, true, true);
+    RunFrames(2);
+    EXPECT_EQ(hero->GetHp(), Vec3{100});
+}
+
 } // namespace

@@ -134,17 +134,16 @@ TEST_F(PlayerControl, EmptySlotsHideTheirButtonsAndBlankTheirCards)
 TEST_F(PlayerControl, TheHealthTrailLagsOnlyBehindLosses)
 {
     const auto width = [](std::string_view bar) { return Widget(bar).Get<Rect>()->size.x; };
-    const float full = width("health/value");
     Hero().health = 20;
     RunFrames();
-    EXPECT_FLOAT_EQ(width("health/value"), full * 0.2f);
-    EXPECT_GT(width("health/trail"), full * 0.9f);
+    EXPECT_FLOAT_EQ(width("health/value"), 218 * 0.2f);
+    EXPECT_GT(width("health/trail"), 200);
     EXPECT_TRUE(IsShown("lowHealth"));
 
     RunSeconds(2);
     Hero().health = 50;
     RunFrames();
-    EXPECT_FLOAT_EQ(width("health/trail"), full / 2);
+    EXPECT_FLOAT_EQ(width("health/trail"), 109);
     EXPECT_FALSE(IsShown("lowHealth"));
 }
 
