@@ -31,6 +31,7 @@ namespace {
 
 constexpr double stall = 1;
 constexpr int ultimateSlot = 4;
+constexpr size_t cacheGrowthBytes = 8 << 20; ///< For the rooms and foes that the first trip has not met.
 
 void Stall(Session& session, int frames)
 {
@@ -253,11 +254,12 @@ TEST(Mishaps, RoundTripsThroughTitleBaseAndFightLeaveNothingBehind)
 
     roundTrip();
     const size_t objects = Scene::Get().LiveObjectCount();
+    const size_t heapBytes = mallinfo2().uordblks;
     for (const int trip : TrialSeeds(3)) {
         roundTrip();
-        EXPECT_EQ(Scene::Get().LiveObjectCount(), objects);
-        fmt::print("trip {}: {} objects, {} KiB on the heap\n", trip, objects, mallinfo2().uordblks / 1024);
+        EXPECT_EQ(Scene::Get().LiveObjectCount(), objects) << "trip " << trip;
     }
+    EXPECT_LT(mallinfo2().uordblks, heapBytes + cacheGrowthBytes);
     EXPECT_EQ(session.Errors(), 0);
 }
 
