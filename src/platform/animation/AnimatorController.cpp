@@ -31,14 +31,6 @@ float Eased(Ease ease, float share)
     return 0;
 }
 
-template <class T>
-T ReadAs(const DataNode& node)
-{
-    T value{};
-    DataReader{}.Read(value, node);
-    return value;
-}
-
 /// Reads the key of a map's entry as if it were a value.
 template <class T>
 T ReadKeyAs(const DataNode& entry)

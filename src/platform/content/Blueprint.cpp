@@ -176,14 +176,6 @@ private:
     int objectCount = 0;
 };
 
-template <class T>
-T ReadAs(const DataNode& field)
-{
-    T value{};
-    DataReader{}.Read(value, field);
-    return value;
-}
-
 void SetObjectField(Object& object, const DataNode& field)
 {
     if (field.key == "position")

@@ -121,3 +121,12 @@ private:
 
     const Blueprint* blueprint = nullptr;
 };
+
+/// Reads a value that refers to no object.
+template <class T>
+T ReadAs(const DataNode& node)
+{
+    T value{};
+    DataReader{}.Read(value, node);
+    return value;
+}

@@ -11,11 +11,6 @@ struct KnownCameras {
     std::vector<Ref<Camera>> newestFirst;
 };
 
-Vec2 ScreenSize()
-{
-    return glm::max(Application::Get().screenSize, 1);
-}
-
 } // namespace
 
 Ref<Camera> Camera::Main()
@@ -45,7 +40,7 @@ int Camera::PixelHeight() const
 
 float Camera::Aspect() const
 {
-    return ScreenSize().x / ScreenSize().y;
+    return Application::ScreenSize().x / Application::ScreenSize().y;
 }
 
 Vec2 Camera::HalfExtent() const
@@ -56,12 +51,12 @@ Vec2 Camera::HalfExtent() const
 
 Ray Camera::ScreenPointToRay(const Vec2& screenPoint) const
 {
-    const Vec2 offset = (screenPoint / ScreenSize() * 2.0f - 1.0f) * HalfExtent();
+    const Vec2 offset = (screenPoint / Application::ScreenSize() * 2.0f - 1.0f) * HalfExtent();
     return {object->Position() + object->Rotation() * Vec3{offset, 0}, object->Forward()};
 }
 
 Vec2 Camera::WorldToScreenPoint(const Vec3& worldPoint) const
 {
     const Vec2 offset{Inverse(object->Rotation()) * (worldPoint - object->Position())};
-    return (offset / HalfExtent() + 1.0f) * 0.5f * ScreenSize();
+    return (offset / HalfExtent() + 1.0f) * 0.5f * Application::ScreenSize();
 }

@@ -14,5 +14,8 @@ public:
     int targetFrameRate = 60;
     bool quitRequested = false; ///< The loop ends after this frame.
 
+    /// Never less than a pixel each way, so it is safe to divide by.
+    static Vec2 ScreenSize() { return glm::max(Get().screenSize, 1); }
+
     static void Quit() { Get().quitRequested = true; }
 };

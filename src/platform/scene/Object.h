@@ -52,7 +52,6 @@ public:
     /// The names from the top of the tree down to here, for messages.
     std::string Path() const;
     bool IsWithin(const Object& ancestor) const;
-    bool IsTemplate() const { return isTemplate; }
 
     // Switches
     bool IsActive() const { return active; }

@@ -4,35 +4,25 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Widgets.h"
 
-namespace {
-
-/// A minimised window may report no size at all.
-Vec2 ScreenSize()
-{
-    return glm::max(Application::Get().screenSize, 1);
-}
-
-} // namespace
-
 float Canvas::PixelsPerUnit()
 {
-    const Vec2 ratio = ScreenSize() / smallestSize;
+    const Vec2 ratio = Application::ScreenSize() / smallestSize;
     return std::min(ratio.x, ratio.y);
 }
 
 Box Canvas::ScreenBounds()
 {
-    return {FromScreen({}), FromScreen(ScreenSize())};
+    return {FromScreen({}), FromScreen(Application::ScreenSize())};
 }
 
 Vec2 Canvas::ToScreen(const Vec2& canvasPoint)
 {
-    return canvasPoint * PixelsPerUnit() + ScreenSize() / 2.0f;
+    return canvasPoint * PixelsPerUnit() + Application::ScreenSize() / 2.0f;
 }
 
 Vec2 Canvas::FromScreen(const Vec2& screenPoint)
 {
-    return (screenPoint - ScreenSize() / 2.0f) / PixelsPerUnit();
+    return (screenPoint - Application::ScreenSize() / 2.0f) / PixelsPerUnit();
 }
 
 Ref<Canvas> Canvas::Of(const Object& widget)
