@@ -5,6 +5,7 @@
 #include "platform/scene/Log.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -23,7 +24,8 @@ public:
         std::string text = leaf.value.value_or("");
         std::ranges::replace(text, ',', '.');
         const double hours = Number<double>(leaf, text);
-        if (!std::isfinite(hours) || hours < 0)
+        // The play time is kept as a float of seconds, and one beyond its range would start again from zero.
+        if (!std::isfinite(hours) || hours < 0 || hours * secondsPerHour > std::numeric_limits<float>::max())
             garbledKey = leaf.key;
         return hours;
     }
