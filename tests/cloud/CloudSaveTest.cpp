@@ -121,10 +121,14 @@ TEST_F(CloudSave, ServerKilledDuringASaveOrALoadLeavesProgressAndGateAlone)
 
     for (const std::string_view button : {"saveButton", "loadButton"}) {
         SCOPED_TRACE(button);
+        const bool saving = button == "saveButton";
+        if (!saving) // The reads go out within the click, and a quiet machine answers them as fast.
+            server.Freeze();
         Click(button);
-        while (button == "saveButton" && IsShown("backButton")) // Until the writes are issued.
+        while (saving && IsShown("backButton")) // The writes go out in the next frame.
             RunFrames();
-        server.Freeze();
+        if (saving)
+            server.Freeze();
         RunSeconds(4.9);
         EXPECT_FALSE(IsShown("cloud_no_connection"));
         RunSeconds(0.2);
@@ -156,10 +160,9 @@ TEST_F(CloudSave, LoadTakesAllOrNothing)
         CloudCaller::Keys keys;
         const char *garbled, *sound;
     } cases[] = {
-        {{"items", "charm", "rank"}, "2x", "2"},
-        {{"items", "charm", "upgrade_date"}, "soon", ""},
-        {{"resources", "3"}, "99999999999", "4"},
-        {{"play_time"}, "nan", "2,5"},
+        {{"items", "charm", "rank"}, "2x", "2"},  {{"items", "charm", "upgrade_date"}, "soon", ""},
+        {{"resources", "3"}, "99999999999", "4"}, {{"play_time"}, "nan", "2,5"},
+        {{"play_time"}, "1e40", "2,5"}, // more seconds than the save can hold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.garbled);
