@@ -2,6 +2,7 @@
 #include "interface/AchievementElement.h"
 #include "interface/EquipSlot.h"
 #include "interface/HudTest.h"
+#include "interface/ResourceUnit.h"
 #include "interface/SkinButton.h"
 #include "platform/ui/Text.h"
 
@@ -130,6 +131,16 @@ TEST_F(Menus, AnUpgradeNeedsItsWholePriceAndIsPaidOnce)
     EXPECT_THAT(TextOf("itemView/current/stats"), HasSubstr(" - 10\n"));
     EXPECT_THAT(TextOf("itemView/next/stats"), HasSubstr(" - 15\n"));
     EXPECT_TRUE(IsShown("cannotUpgrade"));
+    const struct {
+        const char* amount;
+        bool enough;
+    } counters[] = {{"150", false}, {"22", true}};
+    ASSERT_EQ(Widget("itemView/cost").ChildCount(), std::ssize(counters));
+    for (int i = 0; i < std::ssize(counters); ++i) {
+        const ResourceUnit& counter = *Widget("itemView/cost").Child(i).Get<ResourceUnit>();
+        EXPECT_EQ(counter.valueTxt->text, counters[i].amount);
+        EXPECT_EQ(counter.valueTxt->color, counters[i].enough ? counter.enough : counter.notEnough);
+    }
     Hud().UpgradeItem(Sword());
     EXPECT_EQ(Sword().upgradeStatus, UpgradeStatus::None);
 
