@@ -239,6 +239,7 @@ TEST_F(HugeCounts, AreRefusedWithFileLineAndField)
         {"Action: {projectileCount: 999999}", "huge.yaml:1: projectileCount: expected at most"},
         {"Level: {roomCountVariable: 999999}", "huge.yaml:1: roomCountVariable: expected at most"},
         {"FightScene: {dangerLevelEnemyCount: [[1, 999999, 0]]}", "huge.yaml:1: dangerLevelEnemyCount: expected at"},
+        {"Mesh: {shapes: [{disc: 999999, sides: 7}]}", "huge.yaml:1: disc: expected at most"},
     };
     for (const auto& [yaml, message] : cases) {
         Restart();

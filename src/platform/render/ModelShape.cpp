@@ -2,6 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/DataReader.h"
+#include "platform/content/RequireAtMost.h"
 #include "platform/scene/Scene.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,8 @@ namespace {
 constexpr int fewestSides = 3;
 constexpr int mostSides = 128;
 constexpr double mostSolids = 20'000;
+/// Units along any one axis. A room is 36 across, and a larger solid would be lit in a needless multitude of pieces.
+constexpr int largestSize = 100;
 
 /// The lists that are being read, outermost first.
 struct OpenLists {
@@ -36,6 +39,44 @@ int KindCount(const ModelShape& shape)
     return shape.box.has_value() + shape.wedge.has_value() + shape.sphere.has_value() + shape.cylinder.has_value() +
            shape.cone.has_value() + shape.quad.has_value() + shape.disc.has_value() + shape.ring.has_value() +
            !shape.lathe.empty() + !shape.extrude.empty() + !shape.rod.empty() + !shape.group.shapes.empty();
+}
+
+float Largest(const Vec2& size)
+{
+    return std::max(std::abs(size.x), std::abs(size.y));
+}
+
+float Largest(const Vec3& size)
+{
+    return std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)});
+}
+
+template <class Size>
+float Largest(const std::optional<Size>& size)
+{
+    return size ? Largest(*size) : 0;
+}
+
+template <class Point>
+float Largest(const std::vector<Point>& points)
+{
+    float largest = 0;
+    for (const Point& point : points)
+        largest = std::max(largest, Largest(point));
+    return largest;
+}
+
+void RequireModestSizes(const ModelShape& shape, const DataNode& node)
+{
+    const std::pair<std::string_view, float> sizes[] = {
+        {"box", Largest(shape.box)},           {"wedge", Largest(shape.wedge)}, {"sphere", Largest(shape.sphere)},
+        {"cylinder", Largest(shape.cylinder)}, {"cone", Largest(shape.cone)},   {"quad", Largest(shape.quad)},
+        {"disc", Largest(shape.disc)},         {"ring", Largest(shape.ring)},   {"lathe", Largest(shape.lathe)},
+        {"extrude", Largest(shape.extrude)},   {"rod", Largest(shape.rod)},     {"depth", std::abs(shape.depth)},
+        {"width", Largest(shape.width)},       {"scale", Largest(shape.scale)},
+    };
+    for (const auto& [field, size] : sizes)
+        RequireAtMost(node, field, size, largestSize);
 }
 
 } // namespace
@@ -71,6 +112,7 @@ void ModelShape::ReadData(const DataNode& node, DataReader& reader)
         node.Fail("a count must be at least 1");
     if (SolidCount() > mostSolids)
         node.Fail("too many copies");
+    RequireModestSizes(*this, node);
     mirror = mirror || !mirrorBone.empty();
 }
 
