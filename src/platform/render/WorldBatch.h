@@ -2,6 +2,8 @@
 
 #include "platform/render/Geometry.h"
 
+#include <array>
+
 /// All that is seen of the world in one frame, as triangles in view space whose colours are final. Without a graphics
 /// card the cost of a frame lies in the triangles and draw calls that reach GL, and this way few of either do.
 struct WorldBatch {

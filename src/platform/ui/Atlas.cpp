@@ -86,7 +86,7 @@ Atlas::Region Atlas::Store(Raster raster)
 {
     const Vec2i size = raster.size;
     if (std::max(size.x, size.y) > largestShared) {
-        auto texture = std::make_shared<WidgetTexture>(size);
+        auto texture = std::make_shared<WidgetTexture>(WidgetTexture{.size = size});
         texture->patches.push_back({{}, size, std::move(raster.pixels)});
         return {std::move(texture), {{0, 1}, {1, 0}}, size, raster.offset};
     }
@@ -106,7 +106,7 @@ Vec2i Atlas::Reserve(const Vec2i& size)
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? pageSide : shelves.back().next.y + shelves.back().height;
         if (top + height > pageSide) {
-            pages.push_back(std::make_shared<WidgetTexture>(Vec2i{pageSide}));
+            pages.push_back(std::make_shared<WidgetTexture>(WidgetTexture{.size = Vec2i{pageSide}}));
             shelves.clear();
             top = 0;
         }

@@ -4,6 +4,7 @@
 #include "platform/content/DataReader.h"
 #include "platform/ui/Raster.h"
 
+#include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
