@@ -338,12 +338,23 @@ void Scene::RemoveDestroyed()
         std::erase_if(component->object->components, [&](const auto& held) { return held.get() == component; });
     doomedComponents.clear();
 
-    for (const Ref<Object>& object : doomedObjects) {
-        if (object) {
-            std::erase(SiblingsOf(*object), object.Get());
+    // What goes with its parent leaves with it. Each list that loses the rest is swept once, however many leave it:
+    // a crowd of shots among the roots would otherwise be sought one by one.
+    const auto leavesAlone = [](const Ref<Object>& object) {
+        return object && !(object->parent && object->parent->destroyed);
+    };
+    std::vector<std::vector<Object*>*> sweptLists;
+    for (const Ref<Object>& object : doomedObjects)
+        if (leavesAlone(object))
+            sweptLists.push_back(&SiblingsOf(*object));
+    std::ranges::sort(sweptLists);
+    sweptLists.erase(std::ranges::unique(sweptLists).begin(), sweptLists.end());
+    for (std::vector<Object*>* siblings : sweptLists)
+        std::erase_if(*siblings, [](const Object* sibling) { return sibling->destroyed; });
+
+    for (const Ref<Object>& object : doomedObjects)
+        if (leavesAlone(object))
             Delete(*object);
-        }
-    }
     doomedObjects.clear();
 }
 
