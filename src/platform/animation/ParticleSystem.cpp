@@ -63,6 +63,14 @@ void ParticleSystem::Advance(float seconds)
     if (!(step > 0))
         return;
 
+    // Once a round that does not loop has emitted all it will and its last particle is gone, only the clock goes on. A
+    // crowd of spent sparks then costs next to nothing.
+    const bool emits = loop || time <= delay || (rate > 0 && time - delay < std::max(duration, shortestRound));
+    if (!emits && particles.empty()) {
+        time += step;
+        return;
+    }
+
     if (time == 0)
         lastPosition = object->Position();
     MoveParticles(step);
