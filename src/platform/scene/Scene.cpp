@@ -130,7 +130,9 @@ void Scene::Reattach(Object& object, Object* parent)
     if (object.isTemplate || (parent && (parent->isTemplate || parent->IsWithin(object))))
         throw std::logic_error("'" + object.Path() + "' cannot go under that parent");
 
-    std::erase(SiblingsOf(object), &object);
+    // What moves is most often what was just made, at the end of its list.
+    std::vector<Object*>& siblings = SiblingsOf(object);
+    siblings.erase(std::ranges::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
     object.parent = parent;
     SiblingsOf(object).push_back(&object);
 }
