@@ -13,7 +13,9 @@ void Animation::Step(float seconds)
             animator->Advance(seconds);
 
     for (ParticleSystem* system : particleSystems.All())
-        system->Advance(seconds);
+        if (system)
+            system->Advance(seconds);
     for (Trail* trail : trails.All())
-        trail->Advance(seconds);
+        if (trail)
+            trail->Advance(seconds);
 }

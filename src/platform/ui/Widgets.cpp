@@ -47,9 +47,12 @@ void Widgets::EndFrame()
 {
     // Backward, so that an inner layout has its size before the outer one asks for it.
     const std::vector<Layout*>& running = layouts.All();
-    std::for_each(running.rbegin(), running.rend(), std::mem_fn(&Layout::Arrange));
+    for (auto layout = running.rbegin(); layout != running.rend(); ++layout)
+        if (*layout)
+            (*layout)->Arrange();
     for (Rect* rect : rects.All())
-        rect->FollowSize();
+        if (rect)
+            rect->FollowSize();
 }
 
 Box Widgets::ScreenBox(const Object& widget)
