@@ -28,7 +28,7 @@ struct PointerLog final : InputListener {
     void OnPointerUp(PointerId pointer) override { lines.push_back(fmt::format("{} up", pointer)); }
     bool TakesButton(std::string_view) override { return false; }
     void OnWheel(float) override {}
-    void OnText(std::string_view) override {}
+    void OnText(std::string_view text) override { lines.push_back(fmt::format("typed {}", text)); }
     void OnFocusLost() override {}
 };
 
@@ -93,6 +93,12 @@ protected:
         devices->Feed({.tfinger = {.type = type, .touchId = screen, .fingerId = finger, .x = x, .y = y}});
     }
 
+    void PressKey(SDL_Keycode key, Uint16 modifiers)
+    {
+        const SDL_Keysym keysym{.scancode = SDL_GetScancodeFromKey(key), .sym = key, .mod = modifiers};
+        devices->Feed({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = keysym}});
+    }
+
     static Vec2 Stick() { return Input::Get().Read(Control::leftStick); }
 
     std::optional<SdlInput> devices;
@@ -141,6 +147,23 @@ TEST_F(Devices, EachFingerIsAPointerOfItsOwnAndNeverTheMouse)
     Poll();
     EXPECT_THAT(pointers.lines, testing::ElementsAre("7 down 250 100", "8 down 1000 400", "7 to 500 200", "8 up"));
     EXPECT_EQ(Input::Get().Read(Control::leftButton), Vec2{});
+}
+
+TEST_F(Devices, ControlVPastesTheClipboardAndPressesNoKey)
+{
+    for (const Uint16 modifiers : {KMOD_LCTRL, KMOD_RGUI}) {
+        SCOPED_TRACE(modifiers);
+        pointers.lines.clear();
+        ASSERT_EQ(SDL_SetClipboardText("ash and ember"), 0) << SDL_GetError();
+        PressKey(SDLK_v, modifiers);
+        Poll();
+        EXPECT_THAT(pointers.lines, testing::ElementsAre("typed ash and ember"));
+        EXPECT_EQ(Input::Get().Read("<Keyboard>/v"), Vec2{});
+    }
+
+    PressKey(SDLK_v, KMOD_NONE);
+    Poll();
+    EXPECT_EQ(Input::Get().Read("<Keyboard>/v").x, 1) << "a plain v is a key";
 }
 
 } // namespace
