@@ -105,7 +105,7 @@ private:
     {
         Session::Levels()->StartNextLevel(0, Random::Int(0, static_cast<int>(Session::Levels()->levelCircles.size())));
         Pass(1);
-        fighters = StartFight(session, *Random::Pick(FightRooms()));
+        fighters = StartFight(session, Random::Pick(FightRooms()));
         fighters.push_back(Session::Hero());
     }
 

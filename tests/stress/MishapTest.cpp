@@ -77,7 +77,7 @@ void ReachOffer(Session& session)
 void ReachUltimate(Session& session)
 {
     SkipLevel(session);
-    StartFight(session, *FightRooms().at(0));
+    StartFight(session, FightRooms().at(0));
     Session::Hero()->limit = Character::fullLimit;
     Session::Hero()->SetCast(ultimateSlot, 1);
     ASSERT_TRUE(session.WaitUntil([] { return GameSystem::Instance()->GetTimeManager()->TimeStop(); }, 2));
@@ -87,7 +87,7 @@ void ReachBossDeath(Session& session)
 {
     SkipLevelsUntil(session, [] { return static_cast<bool>(Session::Levels()->CurrentLevel()->roomBoss); });
     AnswerInterruptions(session);
-    StartFight(session, *FightRooms().back());
+    StartFight(session, FightRooms().back());
     Kill(*GameSystem::Instance()->GetBoss());
     ASSERT_TRUE(GameSystem::Instance()->GetBoss()->dead);
 }
@@ -185,8 +185,8 @@ TEST(Mishaps, NobodyIsPushedThroughAGateThatCloses)
         for (const auto gateOfRoom : {&Room::forwardBlockObj, &Room::backBlockObj}) {
             SkipLevel(session);
             AnswerInterruptions(session);
-            const Room& room = *FightRooms().at(0);
-            const Object& gate = *(room.*gateOfRoom);
+            const Ref<Room> room = FightRooms().at(0);
+            const Object& gate = *((*room).*gateOfRoom);
             const Vec3 outward = gate.Forward();
 
             // The whole crowd stands so close that the bars come up through their toes.
@@ -244,7 +244,7 @@ TEST(Mishaps, RoundTripsThroughTitleBaseAndFightLeaveNothingBehind)
         ASSERT_TRUE(JumpToBase(session));
         OpenEveryScreen(session, [&] { session.Draw(); });
         SkipLevel(session);
-        StartFight(session, *FightRooms().at(0));
+        StartFight(session, FightRooms().at(0));
         Stall(session, 20);
         session.Draw();
         Session::Hud()->MenuAction(MenuCode::BackToTitle);

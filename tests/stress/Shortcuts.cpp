@@ -71,13 +71,14 @@ void PutHeroAt(const Vec3& ground)
     Session::Hero()->object->SetPosition(WithY(ground, standingHeight));
 }
 
-std::vector<Ref<Character>> StartFight(Session& session, const Room& room)
+std::vector<Ref<Character>> StartFight(Session& session, Ref<Room> room)
 {
-    PutHeroAt(room.spawnPoints.at(0)->Position());
+    PutHeroAt(room->spawnPoints.at(0)->Position());
     session.Wait(moment);
 
+    // Broken content can take the room away meanwhile.
     std::vector<Ref<Character>> foes;
-    for (const Object& foe : room.level->alarmContainer->Children())
+    for (const Object& foe : room->level->alarmContainer->Children())
         foes.push_back(foe.Get<Character>());
     return foes;
 }

@@ -26,6 +26,6 @@ std::vector<Ref<Room>> FightRooms();
 void PutHeroAt(const Vec3& ground);
 
 /// Puts the hero into the room, and returns the foes that appear.
-std::vector<Ref<Character>> StartFight(Session& session, const Room& room);
+std::vector<Ref<Character>> StartFight(Session& session, Ref<Room> room);
 
 void Kill(Character& character);
