@@ -240,6 +240,7 @@ TEST_F(HugeCounts, AreRefusedWithFileLineAndField)
         {"Level: {roomCountVariable: 999999}", "huge.yaml:1: roomCountVariable: expected at most"},
         {"FightScene: {dangerLevelEnemyCount: [[1, 999999, 0]]}", "huge.yaml:1: dangerLevelEnemyCount: expected at"},
         {"Mesh: {shapes: [{disc: 999999, sides: 7}]}", "huge.yaml:1: disc: expected at most"},
+        {"Mesh: {shapes: [{box: 1, jitter: {size: 999999}}]}", "huge.yaml:1: size: expected at most 1"},
     };
     for (const auto& [yaml, message] : cases) {
         Restart();

@@ -77,6 +77,12 @@ void RequireModestSizes(const ModelShape& shape, const DataNode& node)
     };
     for (const auto& [field, size] : sizes)
         RequireAtMost(node, field, size, largestSize);
+
+    // A jitter of size is a share of it, and more than the whole would again make a solid of any size.
+    if (const DataNode* jitter = node.Find("jitter")) {
+        RequireAtMost(*jitter, "size", std::abs(shape.jitter.size), 1);
+        RequireAtMost(*jitter, "scale", Largest(shape.jitter.scale), 1);
+    }
 }
 
 } // namespace
