@@ -132,7 +132,8 @@ void Scene::Reattach(Object& object, Object* parent)
 
     // What moves is most often what was just made, at the end of its list.
     std::vector<Object*>& siblings = SiblingsOf(object);
-    siblings.erase(std::ranges::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
+    if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), &object); found != siblings.rend())
+        siblings.erase(std::next(found).base());
     object.parent = parent;
     SiblingsOf(object).push_back(&object);
 }
@@ -340,6 +341,11 @@ void Scene::RemoveDestroyed()
         std::erase_if(component->object->components, [&](const auto& held) { return held.get() == component; });
     doomedComponents.clear();
 
+    RemoveDoomedObjects();
+}
+
+void Scene::RemoveDoomedObjects()
+{
     // What goes with its parent leaves with it. Each list that loses the rest is swept once, however many leave it:
     // a crowd of shots among the roots would otherwise be sought one by one.
     const auto leavesAlone = [](const Ref<Object>& object) {

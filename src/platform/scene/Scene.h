@@ -127,6 +127,7 @@ private:
     void MarkDestroyed(Component& component);
     void ScheduleDestroy(Ref<Object> object, float gameSeconds);
     void DestroyWhatIsDue();
+    void RemoveDoomedObjects();
     void Delete(Object& object);
 
     // The slots come first, since everything below gives one back when it ends.
