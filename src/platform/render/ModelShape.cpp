@@ -14,6 +14,7 @@ constexpr int mostSides = 128;
 constexpr double mostSolids = 20'000;
 /// Units along any one axis. A room is 36 across, and a larger solid would be lit in a needless multitude of pieces.
 constexpr int largestSize = 100;
+constexpr int largestTaper = 10; ///< A factor on the top.
 
 /// The lists that are being read, outermost first.
 struct OpenLists {
@@ -73,10 +74,11 @@ void RequireModestSizes(const ModelShape& shape, const DataNode& node)
         {"cylinder", Largest(shape.cylinder)}, {"cone", Largest(shape.cone)},   {"quad", Largest(shape.quad)},
         {"disc", Largest(shape.disc)},         {"ring", Largest(shape.ring)},   {"lathe", Largest(shape.lathe)},
         {"extrude", Largest(shape.extrude)},   {"rod", Largest(shape.rod)},     {"depth", std::abs(shape.depth)},
-        {"width", Largest(shape.width)},       {"scale", Largest(shape.scale)},
+        {"width", Largest(shape.width)},       {"scale", Largest(shape.scale)}, {"lean", Largest(shape.lean)},
     };
     for (const auto& [field, size] : sizes)
         RequireAtMost(node, field, size, largestSize);
+    RequireAtMost(node, "taper", Largest(shape.taper), largestTaper);
 
     // A jitter of size is a share of it, and more than the whole would again make a solid of any size.
     if (const DataNode* jitter = node.Find("jitter")) {
