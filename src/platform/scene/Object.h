@@ -156,13 +156,8 @@ private:
     void InvalidateWorld();
     void NotifyWatchers();
 
-    // A move reads these in every object that it reaches, so they share the first cache lines.
     Object* parent = nullptr;
     std::vector<Object*> children;
-    mutable bool worldStale = true; ///< When set, it is set in all that follow this pose too.
-    bool poseWatched = false;
-    bool ignoresParentPose = false;
-
     std::vector<std::unique_ptr<Component>> components;
     size_t storeIndex = 0; ///< Where the scene keeps it.
 
@@ -170,12 +165,15 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable WorldPose world;
+    mutable bool worldStale = true; ///< When set, it is set in all that follow this pose too.
 
     Layer layer = Layer::Default;
     bool active = true;
     bool activeInScene = false;
     bool isTemplate = false;
     bool keptAcrossLoads = false;
+    bool poseWatched = false;
+    bool ignoresParentPose = false;
 };
 
 /// An empty object at the origin of its parent.
