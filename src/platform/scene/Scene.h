@@ -3,11 +3,10 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Service.h"
 
+#include <atomic>
 #include <deque>
 #include <list>
-#include <map>
 #include <optional>
-#include <typeindex>
 
 std::string TypeName(const std::type_info& type);
 
@@ -40,7 +39,12 @@ public:
     template <class T>
     static T& Shared()
     {
-        std::shared_ptr<void>& state = Get().sharedState[typeid(T)];
+        // The hub is asked for thousands of times a frame, so each kind of state has a fixed place in a list.
+        static const size_t place = nextSharedPlace++;
+        std::vector<std::shared_ptr<void>>& states = Get().sharedState;
+        if (states.size() <= place)
+            states.resize(place + 1);
+        std::shared_ptr<void>& state = states[place];
         if (!state)
             state = std::make_shared<T>();
         return *static_cast<T*>(state.get());
@@ -149,5 +153,6 @@ private:
     std::vector<TimedRemoval> timedRemovals;
 
     std::optional<int> requestedScene;
-    std::map<std::type_index, std::shared_ptr<void>> sharedState;
+    std::vector<std::shared_ptr<void>> sharedState;
+    static inline std::atomic<size_t> nextSharedPlace = 0; ///< Numbers the kinds of shared state, not their values.
 };
