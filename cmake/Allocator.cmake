@@ -1,0 +1,15 @@
+# A fight makes and frees thousands of small objects a second. jemalloc serves them from pools of one size, and puts
+# its heap on huge pages, so that reaching across it costs fewer address lookups once drawing has emptied the caches.
+# The sanitizers bring an allocator of their own.
+
+option(FAST_ALLOCATOR "Link the game and its tools with jemalloc" ON)
+if(FAST_ALLOCATOR)
+    pkg_check_modules(Jemalloc REQUIRED IMPORTED_TARGET jemalloc)
+endif()
+
+function(use_fast_allocator target)
+    if(FAST_ALLOCATOR)
+        target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/app/Allocator.cpp)
+        target_link_libraries(${target} PRIVATE PkgConfig::Jemalloc)
+    endif()
+endfunction()
