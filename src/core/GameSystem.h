@@ -3,6 +3,10 @@
 #include "core/Engine/Singleton.h"
 #include "core/Triggers.h"
 
+#include <array>
+#include <map>
+#include <string>
+
 class ActionHud;
 class Ad;
 class Character;

@@ -189,7 +189,7 @@ TEST_F(Shots, AnInstantShotLandsOnItsTargetOrStaysWhereItWasLaunched)
     const auto hero = SpawnHero({.at = {20, 0, 20}});
     const auto foe = SpawnFoe({.at = {20, 0, 30}});
     const std::string strike = DefineShot("instant: true, projection: $marker", "children: {marker: {}}");
-    for (const Ref<Object>& target : {foe->object, Ref<Object>{}}) {
+    for (const Ref<Object>& target : {Ref<Object>{foe->object}, Ref<Object>{}}) {
         const Vec3 expected = (target ? target : hero->object)->Position();
         const auto shot = Fire(hero, strike, target);
         EXPECT_LT(Distance(shot->object->Position(), expected), 0.01);

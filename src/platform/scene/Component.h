@@ -22,11 +22,31 @@ const ComponentType& TypeOf()
     return type;
 }
 
+/// The object that a component belongs to. The object owns the component, so this needs none of the checks of a `Ref`,
+/// which on the busiest paths cost a lookup in memory of their own.
+class OwningObject {
+public:
+    Object* Get() const { return target; }
+    Object* operator->() const { return target; }
+    Object& operator*() const { return *target; }
+    explicit operator bool() const { return target != nullptr; }
+    operator Ref<Object>() const; // Defined with the object.
+
+    friend bool operator==(const OwningObject& a, const OwningObject& b) = default;
+    friend bool operator==(const OwningObject& a, const Object* b) { return a.target == b; }
+    friend bool operator==(const OwningObject& a, const Ref<Object>& b); // Defined with the object.
+
+private:
+    friend class Scene;
+
+    Object* target = nullptr;
+};
+
 /// One piece of an object's behaviour or data. Components are called in the order of their creation, and only while
 /// they are running. Those of a template are never called.
 class Component : public Entity {
 public:
-    Ref<Object> object;
+    OwningObject object;
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);

@@ -176,6 +176,16 @@ private:
     bool ignoresParentPose = false;
 };
 
+inline OwningObject::operator Ref<Object>() const
+{
+    return target;
+}
+
+inline bool operator==(const OwningObject& a, const Ref<Object>& b)
+{
+    return a.Get() == b.Get();
+}
+
 /// An empty object at the origin of its parent.
 Ref<Object> CreateObject(std::string name, Ref<Object> parent = {});
 

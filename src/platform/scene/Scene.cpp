@@ -112,7 +112,7 @@ Object& Scene::MakeTemplateObject(std::string name, Object* parent)
 Component& Scene::MakeComponent(Object& object, const ComponentType& type)
 {
     Component& component = *object.components.emplace_back(type.create());
-    component.object = object;
+    component.object.target = &object;
     component.componentType = &type;
     component.serial = nextSerial++;
     if (object.destroyed)
@@ -356,7 +356,7 @@ void Scene::RemoveDoomedObjects()
         if (leavesAlone(object))
             sweptLists.push_back(&SiblingsOf(*object));
     std::ranges::sort(sweptLists);
-    sweptLists.erase(std::ranges::unique(sweptLists).begin(), sweptLists.end());
+    sweptLists.erase(std::unique(sweptLists.begin(), sweptLists.end()), sweptLists.end());
     for (std::vector<Object*>* siblings : sweptLists)
         std::erase_if(*siblings, [](const Object* sibling) { return sibling->destroyed; });
 
