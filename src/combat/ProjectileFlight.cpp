@@ -40,8 +40,7 @@ void Projectile::OnFrame()
 
 bool Projectile::PauseForTimeStop()
 {
-    // The clock first: it is the same for every shot, where each owner is a trip to memory of its own.
-    const bool paused = GameSystem::Instance()->GetTimeManager()->TimeStop() && owner && !owner->isPlayer;
+    const bool paused = owner && !owner->isPlayer && GameSystem::Instance()->GetTimeManager()->TimeStop();
     if (std::exchange(particleFreeze, paused) != paused)
         SetParticleSpeed(paused ? 0 : graphicalSpeedMod);
     return paused;
