@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,83 @@ TEST_F(Storage, DamagedSaveIsSetAsideAndTheLastGoodCopyUsed)
         EXPECT_EQ(fs::file_size(fmt::format("{}.damaged-{}", SaveFile().native(), generation)), damagedSize);
     }
     EXPECT_TRUE(FolderHolds(options.dataFolder, "last good copy"));
+}
+
+TEST_F(Storage, SaveThatCannotBeWrittenRefusesTheStartAndIsLeftAsItIs)
+{
+    ASSERT_TRUE(SaveGeneration(1));
+    engine.reset();
+    const auto look = [&] {
+        std::map<fs::path, std::pair<uintmax_t, fs::file_time_type>> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator{options.dataFolder})
+            files[entry.path().filename()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+        return files;
+    };
+
+    // As root, the game is played by nobody, and the files made read-only belong to root.
+    const bool asRoot = geteuid() == 0;
+    const uid_t nobody = 65534;
+    const auto giveTo = [&](const fs::path& path, uid_t owner) {
+        if (asRoot) {
+            ASSERT_EQ(chown(path.c_str(), owner, owner), 0);
+        }
+    };
+    if (asRoot)
+        fs::permissions(options.dataFolder.parent_path(), fs::perms::owner_all | fs::perms::others_exec);
+    giveTo(options.dataFolder, nobody);
+    for (const fs::directory_entry& entry : fs::directory_iterator{options.dataFolder})
+        giveTo(entry.path(), nobody);
+
+    const struct {
+        const char* file;
+        bool folder;
+        const char* says;
+    } cases[] = {{"preferences.db", false, "cannot write the save"},
+                 {"preferences.spare.db", false, "cannot write the save"},
+                 {"preferences.db", true, "it is a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = options.dataFolder / c.file;
+        const fs::path aside = file.native() + ".aside";
+        if (c.folder) {
+            fs::rename(file, aside);
+            fs::create_directory(file);
+        } else {
+            giveTo(file, 0);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+
+        const auto before = look();
+        int status = -1;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (asRoot && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                _exit(3);
+            try {
+                Engine refused{options};
+            } catch (const std::runtime_error& error) {
+                const std::string message = error.what();
+                _exit(message.find(file.native()) != std::string::npos && message.find(c.says) != std::string::npos
+                          ? 0
+                          : 2);
+            }
+            _exit(1);
+        }
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(look(), before);
+
+        if (c.folder) {
+            fs::remove(file);
+            fs::rename(aside, file);
+        } else {
+            giveTo(file, nobody);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+
+    Restart();
+    EXPECT_EQ(Generation(), 1);
 }
 
 TEST_F(Storage, SecondGameOnTheSameFolderRefusesToStart)

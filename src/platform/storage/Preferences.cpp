@@ -103,8 +103,7 @@ fs::path SetAside(const fs::path& file)
 
 } // namespace
 
-Preferences::Preferences(const fs::path& folder)
-    : file(folder / "preferences.db"), spareFile(folder / "preferences.spare.db")
+Preferences::Preferences(const fs::path& folder) : file(folder / fileName), spareFile(folder / spareFileName)
 {
     try {
         if (fs::exists(file))

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 /// The key-value store that holds the save. Changes stay in memory until a flush, which also renews a spare copy that
@@ -13,6 +14,9 @@ class Preferences : public Service<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value>;
+
+    static constexpr std::string_view fileName = "preferences.db";
+    static constexpr std::string_view spareFileName = "preferences.spare.db"; ///< The last good copy.
 
     /// Throws, with a message for the player, when there is a save that can be neither read nor set aside.
     explicit Preferences(const std::filesystem::path& folder);
