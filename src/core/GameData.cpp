@@ -35,7 +35,7 @@ void GameData::OnStart()
     SetItemData(startingWeapon, 1, "", false);
     LoadGame();
     ApplyItemData();
-    EnsureOwnedWeapon();
+    CheckEquippedItems();
     GameSystem::Instance()->UpdatePlayer(true);
 }
 

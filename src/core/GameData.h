@@ -99,7 +99,7 @@ public:
     /// them. Values that make no sense fall back, and the player is left holding a weapon they own. It does not save.
     void ReplaceProgress(const Progress& progress);
 
-    // Item records
+    // Item records. Only those of the catalogue's items count here; the cloud copies no others.
     int GetItemDataLength() const { return static_cast<int>(itemData.size()); }
     std::string GetItemDataValue(int index, int type) const;
     Item_Data GetItemData(std::string_view id) const;
@@ -189,10 +189,12 @@ private:
     void LoadPassword();
 
     static Ref<Equipment> FindItem(const Catalogue& catalogue, std::string_view id);
+    const Catalogue& SlotCatalogue(int slot) const;
     Catalogue RecordedItems() const;
     Catalogue UpgradableItems() const;
     void ResetAllItems();
     void InitItemData();
+    void CheckEquippedItems();
     void EnsureOwnedWeapon();
 
     float LootFactor(const LootPoint& lootPoint, int dangerLevel, bool boss) const;
@@ -240,6 +242,10 @@ private:
     std::string setting_name;
     int unlock_difficulty = 0;
     std::vector<Item_Data> itemData;
+    /// Saved records of items whose templates could not be read. Saved again as they are, for when they can.
+    std::vector<Item_Data> absentItemData;
+    /// The saved choice of a slot whose item could not be read, saved again until the player chooses anew.
+    std::array<std::optional<int>, EquipmentSlot::Count> absentEquipped{};
     Ref<ResourceList> resources;
     Ref<LocalizationManager> localizationManager;
     std::array<std::array<int, gainRankCount>, gainResourceCount> currentResourceGain{};

@@ -21,6 +21,7 @@ void GameData::ResetGameData()
     play_time = 0;
     setting_language = 0;
     resources->Reset();
+    absentItemData.clear();
     ResetAllItems();
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
         Equip(slot, 0);

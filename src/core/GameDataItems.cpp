@@ -37,6 +37,12 @@ Ref<Equipment> GameData::FindItem(const Catalogue& catalogue, std::string_view i
     return {};
 }
 
+const GameData::Catalogue& GameData::SlotCatalogue(int slot) const
+{
+    const std::array catalogues{&weapons, &artefacts, &artefacts, &artefacts, &runes, &outfits};
+    return *catalogues.at(slot);
+}
+
 GameData::Catalogue GameData::RecordedItems() const
 {
     return PresentItems({&weapons, &artefacts, &outfits, &achievements});
@@ -56,16 +62,32 @@ void GameData::CheckAllItems()
 void GameData::Equip(int slot, int itemIndex)
 {
     equipIndex.at(slot) = itemIndex;
+    absentEquipped.at(slot).reset();
     SaveGame();
 }
 
 std::array<Ref<Equipment>, EquipmentSlot::Count> GameData::GetEquippedItems() const
 {
-    const std::array catalogues{&weapons, &artefacts, &artefacts, &artefacts, &runes, &outfits};
     std::array<Ref<Equipment>, EquipmentSlot::Count> items;
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
-        items[slot] = EntryOrNone(*catalogues[slot], equipIndex[slot]);
+        items[slot] = EntryOrNone(SlotCatalogue(slot), equipIndex[slot]);
     return items;
+}
+
+void GameData::CheckEquippedItems()
+{
+    for (int slot = 0; slot < EquipmentSlot::Count; ++slot) {
+        const Catalogue& catalogue = SlotCatalogue(slot);
+        int& index = equipIndex[slot];
+        if (index >= 0 && index < std::ssize(catalogue) && !catalogue[index])
+            absentEquipped[slot] = index;
+        else if (index >= std::ssize(catalogue) && slot != EquipmentSlot::Weapon) {
+            Log::Warning("The saved item {} of slot {} is none of the catalogue's, and gives way to the first.", index,
+                         slot);
+            index = 0;
+        }
+    }
+    EnsureOwnedWeapon();
 }
 
 void GameData::EnsureOwnedWeapon()

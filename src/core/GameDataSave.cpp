@@ -26,7 +26,7 @@ void GameData::SaveGame()
     for (int i = 0; i < savedResourceCount; ++i)
         store.SetInt(SaveKey::Resource(i), resources->Get(i));
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
-        store.SetInt(SaveKey::EquipIndex(slot), equipIndex[slot]);
+        store.SetInt(SaveKey::EquipIndex(slot), absentEquipped[slot].value_or(equipIndex[slot]));
     store.SetFloat(SaveKey::playTime, static_cast<float>(play_time));
     SaveItemData();
 
@@ -39,9 +39,10 @@ void GameData::SaveGame()
 void GameData::SaveItemData() const
 {
     Preferences& store = Preferences::Get();
-    store.SetInt(SaveKey::recordCount, GetItemDataLength());
-    for (int i = 0; i < GetItemDataLength(); ++i) {
-        const Item_Data& record = itemData[i];
+    const int count = GetItemDataLength() + static_cast<int>(absentItemData.size());
+    store.SetInt(SaveKey::recordCount, count);
+    for (int i = 0; i < count; ++i) {
+        const Item_Data& record = i < GetItemDataLength() ? itemData[i] : absentItemData[i - GetItemDataLength()];
         store.SetString(SaveKey::ItemId(i), record.id);
         store.SetInt(SaveKey::ItemRank(i), record.rank);
         store.SetString(SaveKey::ItemUpgradeTime(i), record.upgradeTime);
@@ -80,12 +81,21 @@ void GameData::LoadItemData()
             ++count;
     }
 
+    absentItemData.clear();
     for (int i = 0; i < count; ++i) {
-        const std::string id = store.GetString(SaveKey::ItemId(i));
-        const int rank = store.GetInt(SaveKey::ItemRank(i));
-        if (rank < 0)
-            Log::Warning("The saved rank of {} makes no sense and is ignored.", id);
-        SetItemData(id, rank, store.GetString(SaveKey::ItemUpgradeTime(i)), false);
+        Item_Data saved{store.GetString(SaveKey::ItemId(i)), store.GetInt(SaveKey::ItemRank(i)),
+                        store.GetString(SaveKey::ItemUpgradeTime(i))};
+        if (saved.id.empty())
+            continue;
+        if (GetItemData(saved.id).id.empty()) {
+            // A template that fails to load, as a modder's may, must not cost the player that item for good.
+            Log::Warning("The saved item {} is none of the catalogue's, and is kept as it is.", saved.id);
+            absentItemData.push_back(std::move(saved));
+            continue;
+        }
+        if (saved.rank < 0)
+            Log::Warning("The saved rank of {} makes no sense and is ignored.", saved.id);
+        SetItemData(saved.id, saved.rank, saved.upgradeTime, false);
     }
 }
 
@@ -97,10 +107,11 @@ void GameData::ReplaceProgress(const Progress& progress)
     for (int i = 0; i < Currency::Count; ++i)
         resources->Modify(i, progress.resources[i], true);
     equipIndex = progress.equipIndex;
+    absentEquipped = {};
     SetPlayTime(progress.playTime);
 
     ApplyItemData();
-    EnsureOwnedWeapon();
+    CheckEquippedItems();
     UpdateItemData();
 }
 

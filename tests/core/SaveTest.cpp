@@ -58,6 +58,45 @@ TEST_F(LocalSave, KeepsItsKeysAndComesBack)
     EXPECT_EQ(Store().GetString("ItemData_UpgradeTime_1"), "5250083522427387904");
 }
 
+TEST_F(LocalSave, ItemWhoseTemplateFailsKeepsItsProgressUntilItLoadsAgain)
+{
+    SaveSomeProgress();
+    Axe().SetUpgrade("5250083522427387904", false, false);
+    Data().GetArtefacts()[1]->rank = 3;
+    Data().Equip(EquipmentSlot::Artefact2, 1);
+    const int savedRecords = Store().GetInt("Data_Length");
+
+    // A tab in the axe's file, and a misspelt base for the charm.
+    Write("Broken/axe", "Equipment:\n  itemID: axe\n\ttype: weapon\n");
+    Write("Broken/charm", "base: SmallCatalogue/item$charm\n");
+    UseSmallCatalogue("weapons: [SmallCatalogue/items$tedge, Broken/axe],"
+                      "artefacts: [SmallCatalogue/items$socket, Broken/charm]");
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Relaunch();
+        EXPECT_THAT(TakeFaults(), testing::SizeIs(2));
+        EXPECT_EQ(Data().GetEquippedItems()[EquipmentSlot::Weapon]->itemID, "tedge");
+        EXPECT_FALSE(Data().GetEquippedItems()[EquipmentSlot::Artefact2]);
+        EXPECT_EQ(Data().GetItemDataLength(), savedRecords - 2);
+        EXPECT_EQ(Data().GetItemData("axe").rank, 0);
+
+        Data().AddGems(1);
+        EXPECT_EQ(Store().GetInt("Data_Length"), savedRecords);
+        EXPECT_EQ(Store().GetInt("EquipIndex_0"), 1);
+        EXPECT_EQ(Store().GetInt("EquipIndex_2"), 1);
+    }
+
+    UseSmallCatalogue();
+    Relaunch();
+    EXPECT_EQ(Axe().rank, 2);
+    EXPECT_EQ(Axe().upgradeStatus, UpgradeStatus::Running);
+    EXPECT_EQ(Data().GetArtefacts()[1]->rank, 3);
+    const auto equipped = Data().GetEquippedItems();
+    EXPECT_EQ(equipped[EquipmentSlot::Weapon]->itemID, "axe");
+    EXPECT_EQ(equipped[EquipmentSlot::Artefact2]->itemID, "charm");
+    EXPECT_EQ(Wallet().Get(Currency::Gems), 2);
+}
+
 TEST_F(LocalSave, SettingsSurviveWithoutAFullSave)
 {
     Data().SetVolumeMusic(0.25f);
