@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/LocalizationManager.h"
+#include "core/SaveKeys.h"
 
 #include <climits>
 
@@ -17,6 +18,14 @@ protected:
         Data().SetVolumeSound(0.5f);
         Data().SaveGameSettings();
         Data().Equip(EquipmentSlot::Weapon, 1);
+    }
+
+    /// Whether the slot holds that entry of its catalogue, and a save writes it back so.
+    static bool SavedAndEquipped(int slot, int index)
+    {
+        Data().SaveGame();
+        return Data().equipIndex[slot] == index && Data().GetEquippedItems()[slot] &&
+               Store().GetInt(SaveKey::EquipIndex(slot)) == index;
     }
 };
 
@@ -182,6 +191,8 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         {"Settings_Music", "loud", "is no volume", [] { return Data().setting_music == 1; }},
         {"Settings_Music", -1.0f, "is no volume", [] { return Data().setting_music == 1; }},
         {"EquipIndex_0", 99, "saved weapon", [] { return Data().equipIndex[EquipmentSlot::Weapon] == 0; }},
+        {"EquipIndex_2", 99, "of slot 2", [] { return SavedAndEquipped(EquipmentSlot::Artefact2, 0); }},
+        {"EquipIndex_5", 2, "of slot 5", [] { return SavedAndEquipped(EquipmentSlot::Outfit, 0); }},
         {"Play_Time", "long", "saved play time", [] { return Data().play_time == 0; }},
     };
     for (const auto& c : cases) {
