@@ -5,13 +5,63 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace {
 
 constexpr size_t maxDepth = 100;
 constexpr size_t maxAliasedNodes = 200'000;
+
+/// The length of the UTF-8 sequence that starts the text, or 0 when it starts with none.
+size_t Utf8Length(std::string_view text)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+
+    // The first continuation byte has a narrower range where a longer sequence would be overlong, a surrogate or
+    // beyond the last code point.
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+/// The parser takes a NUL for the end of an escape and passes other bytes through, so neither would be named.
+void CheckText(std::string_view text, const std::string& fileName)
+{
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = text[at] == '\0' ? 0 : Utf8Length(text.substr(at));
+        if (length == 0) {
+            const auto line = std::ranges::count(text.substr(0, at), '\n') + 1;
+            throw ContentError(
+                fmt::format("{}:{}: {}", fileName, line, text[at] == '\0' ? "a NUL byte" : "bytes that are not UTF-8"));
+        }
+        at += length;
+    }
+}
 
 size_t CountNodes(const DataNode& node)
 {
@@ -142,9 +192,13 @@ private:
 
 DataNode ParseYaml(std::istream& input, const std::string& fileName, TextPool& pool)
 {
+    const std::string text{std::istreambuf_iterator<char>{input}, {}};
+    CheckText(text, fileName);
+
     TreeBuilder builder{pool.Keep(fileName), pool};
     try {
-        YAML::Parser{input}.HandleNextDocument(builder);
+        std::istringstream stream{text};
+        YAML::Parser{stream}.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }

@@ -14,5 +14,5 @@ private:
     std::unordered_set<std::string> texts;
 };
 
-/// Throws a `ContentError` for text that is not YAML or that repeats a key.
+/// Throws a `ContentError` for text that is not UTF-8, holds a NUL, is not YAML or repeats a key.
 DataNode ParseYaml(std::istream& input, const std::string& fileName, TextPool& pool);
