@@ -218,6 +218,12 @@ void LevelManager::StartNextLevel(int startIndex, int startCircle)
         BeginRun();
 
     if (currentLevelIndex > LevelsInCircle()) {
+        // Levels that could not be read leave a circle that would count as done, and done fast, without a fight.
+        if (LevelsInCircle() == 0) {
+            Log::Fault("{}: circle {} has no levels, and the run ends", object->name, currentCircleIndex);
+            LoadBase(true);
+            return;
+        }
         EnterNextCircle();
         if (IsRunWon()) {
             Hub().GetData()->sessionWin = true;

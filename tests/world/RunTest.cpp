@@ -257,4 +257,21 @@ TEST_F(RunFlow, AMissingCircleIsReportedAndLeavesTheHeroWhereTheyWere)
     EXPECT_FALSE(hud->loadingFrame->IsActive());
 }
 
+TEST_F(RunFlow, ACircleWhoseLevelsCannotBeReadEndsTheRunAsAnAbortAndGrantsNothing)
+{
+    const struct {
+        int circle, steps, fast;
+    } cases[] = {{0, 1, 0}, {1, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.circle);
+        const std::vector<Ref<Level>> levels = std::exchange(manager->levelCircles[c.circle]->levelCollection, {});
+        Advance(c.steps);
+        EXPECT_THAT(TakeFaults(), testing::Contains(HasSubstr(fmt::format("circle {} has no levels", c.circle))));
+        ExpectSoundReturn(false);
+        EXPECT_EQ(Counted("achsrs"), c.fast);
+        manager->levelCircles[c.circle]->levelCollection = levels;
+        hud->gameOverScreen->SetActive(false);
+    }
+}
+
 } // namespace
