@@ -179,4 +179,32 @@ TEST_F(CloudSave, LoadTakesAllOrNothing)
                                           "slots": [0, 0, 0, 0, 0, 0], "seconds": 9000})"));
 }
 
+TEST_F(CloudSave, ItemWhoseFileCannotBeReadStaysOutOfTheCloudAndInTheLocalSave)
+{
+    Play();
+    Write("Broken/axe", "Equipment:\n  itemID: axe\n\ttype: weapon\n");
+    Write("System/GameData", "{base: SmallCatalogue/GameData, GameData: {weapons: [SmallCatalogue/items$tedge, "
+                             "Broken/axe], artefacts: [SmallCatalogue/items$charm], outfits: [], achievements: []}}");
+    StartGame();
+    EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+    RegisterAndSignIn();
+    Press("saveButton");
+    outside.SignIn(email);
+    EXPECT_FALSE(outside.Node()["items"].contains("axe"));
+
+    // A rank that the cloud holds from another device does not reach the record either.
+    Store({"items", "axe", "rank"}, "1");
+    *options.utcStart += 48h;
+    StartGame();
+    TakeFaults();
+    SignIn();
+    Press("loadButton");
+    EXPECT_EQ(Menu().textComplete->text, Message("system_cloud_complete2"));
+
+    Write("System/GameData", "{base: SmallCatalogue/GameData, GameData: {artefacts: [SmallCatalogue/items$charm], "
+                             "outfits: [], achievements: []}}");
+    StartGame();
+    EXPECT_EQ(Progress()["axe"], Json::parse(fmt::format(R"([2, "{}"])", upgradeEnd)));
+}
+
 } // namespace
