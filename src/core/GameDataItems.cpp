@@ -79,9 +79,10 @@ void GameData::CheckEquippedItems()
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot) {
         const Catalogue& catalogue = SlotCatalogue(slot);
         int& index = equipIndex[slot];
-        if (index >= 0 && index < std::ssize(catalogue) && !catalogue[index])
+        const bool listed = index < std::ssize(catalogue);
+        if (index >= 0 && listed && !catalogue[index]) {
             absentEquipped[slot] = index;
-        else if (index >= std::ssize(catalogue) && slot != EquipmentSlot::Weapon) {
+        } else if (!listed && slot != EquipmentSlot::Weapon) {
             Log::Warning("The saved item {} of slot {} is none of the catalogue's, and gives way to the first.", index,
                          slot);
             index = 0;
