@@ -130,4 +130,60 @@ TEST_F(Drawing, SeeThroughThingsBlendFromBackToFrontAndHideBehindSolidOnes)
     EXPECT_LT(renderer->TriangleCount(), 20u);
 }
 
+TEST_F(Drawing, MarkedFiguresShowTheirSilhouetteWhereTheyAreHidden)
+{
+    // Each column has a red figure behind a blue cover, which is scenery or another figure. All stand above the fog.
+    constexpr const char* hero = "{color: ffff00, overFigures: true}";
+    constexpr const char* foe = "{color: 00ff00}";
+    const struct {
+        const char* silhouette;
+        bool coverIsFigure;
+        float depthBehind;
+        bool shows;
+    } cases[] = {
+        {foe, false, 2, true}, {hero, false, 2, true}, {nullptr, false, 2, false},
+        {foe, true, 2, false}, {hero, true, 2, true},  {foe, false, 0.2f, false}, // A foot in the floor.
+    };
+    const Rgb blue{0, 0, 255};
+    Spawn("Camera: {}");
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& c = cases[i];
+        const float x = -12.5f + 5 * static_cast<float>(i);
+        const char* cover = c.coverIsFigure ? "SkinnedMesh" : "Mesh";
+        Spawn(fmt::format("{{position: [{}, 4, 4], {}: {{rim: 0, shapes: [{{box: 2, color: 0000ff, emissive: 1}}]}}}}",
+                          x, cover));
+        Spawn(fmt::format(
+            "{{position: [{}, 4, {}], {} SkinnedMesh: {{shapes: [{{box: 1, color: ff0000, emissive: 1}}]}}}}", x,
+            3.5f + c.depthBehind, c.silhouette ? fmt::format("Silhouette: {},", c.silhouette) : std::string{}));
+    }
+
+    const Bitmap picture = renderer->Screenshot();
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Rgb seen = At(picture, {-12.5f + 5 * static_cast<float>(i), 4, 0});
+        EXPECT_EQ(seen != blue, cases[i].shows) << seen;
+    }
+}
+
+TEST_F(Drawing, AFigureThatShowsThroughOthersKeepsItsOwnColoursWhereItIsSeen)
+{
+    // The second box lies behind the first, and a foe's silhouette behind the whole figure, above the fog.
+    Spawn(R"(
+        Camera: {}
+        children:
+          hero:
+            position: [0, 4, 6]
+            Silhouette: {color: ffff00, overFigures: true}
+            SkinnedMesh: {shapes: [{box: 2, color: ff0000, emissive: 1}, {box: [4, 1, 1], at: [0, 0, 2], color: ff0000, emissive: 1}]}
+          foe:
+            position: [0, 4, 12]
+            Silhouette: {color: 00ff00}
+            SkinnedMesh: {shapes: [{box: 9, color: 0000ff, emissive: 1}]}
+          pillar: {position: [0, 4, 10], Mesh: {shapes: [{box: [20, 20, 1], color: ffffff, emissive: 1}]}})");
+    const Bitmap picture = renderer->Screenshot();
+    EXPECT_EQ(At(picture, {0, 4, 0}), red);
+    EXPECT_EQ(At(picture, {1.5f, 4, 0}), red);
+    EXPECT_NE(At(picture, {3, 7, 0}), Rgb(255, 255, 255));
+}
+
 } // namespace

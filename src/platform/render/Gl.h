@@ -57,7 +57,7 @@ private:
 /// A texture to draw into.
 class GlTarget {
 public:
-    explicit GlTarget(bool hasDepth);
+    explicit GlTarget(bool hasDepth); ///< A depth buffer comes with a stencil.
 
     const GlTexture& Texture() const { return texture; }
 

@@ -13,6 +13,10 @@ constexpr float rimFill = 0.15f;  ///< The share of the rim light that also reac
 constexpr float figureLamps =
     0.4f; ///< The share of the lamps' light that a figure takes, which the rim lights already.
 constexpr float clearMiddle = 0.4f; ///< The vignette begins here, as a squared distance that is 2 in the corners.
+constexpr float silhouetteLead =
+    0.4f; ///< How far a figure must be behind what hides it to show its silhouette, so that no foot in the floor does.
+constexpr float silhouetteFace =
+    0.6f; ///< The share of its silhouette's strength that a face turned to the camera shows.
 
 Vec3 Rgb(const Color& color)
 {
@@ -83,23 +87,39 @@ MeshPainter::MeshPainter(const CameraView& view, const Visuals& visuals, Geometr
     }
 }
 
-void MeshPainter::Paint(const Mesh& mesh)
+MeshPainter::Finish MeshPainter::FigureFinish(const Vec4& tint, float rim, bool additive, const Silhouette* silhouette)
 {
+    Finish finish{tint, rim, additive, WorldBatch::Figures};
+    if (!silhouette || additive)
+        return finish;
+    finish.silhouette = BlendColor(Faded(silhouette->color, tint.a), false);
+    if (silhouette->overFigures) {
+        finish.solidPass = WorldBatch::Foremost;
+        finish.silhouettePass = WorldBatch::BehindAll;
+    }
+    return finish;
+}
+
+void MeshPainter::Paint(const Shown<Mesh>& shown)
+{
+    const Mesh& mesh = *shown.mesh;
     const Geometry& geometry = cache.Of(mesh.shapes);
     Mat4 toView = view.fromWorld * Placement(mesh);
     toView[3].z -= mesh.depthBias;
     if (geometry.chunks.empty() || !view.Sees(geometry.bounds.Moved(toView)))
         return;
 
-    const Finish finish{Faded(mesh.tint, mesh.opacity), mesh.rim, mesh.additive,
-                        mesh.rim > 0 ? WorldBatch::Figures : WorldBatch::Scenery};
+    const Vec4 tint = Faded(mesh.tint, mesh.opacity);
+    const Finish finish = mesh.rim > 0 ? FigureFinish(tint, mesh.rim, mesh.additive, shown.silhouette)
+                                       : Finish{tint, mesh.rim, mesh.additive, WorldBatch::Scenery};
     for (const Geometry::Chunk& chunk : geometry.chunks)
         PaintChunk(chunk, toView, finish);
 }
 
-void MeshPainter::Paint(const SkinnedMesh& mesh)
+void MeshPainter::Paint(const Shown<SkinnedMesh>& shown)
 {
-    const Finish finish{Faded(mesh.tint, mesh.opacity), mesh.rim, mesh.additive, WorldBatch::Figures};
+    const SkinnedMesh& mesh = *shown.mesh;
+    const Finish finish = FigureFinish(Faded(mesh.tint, mesh.opacity), mesh.rim, mesh.additive, shown.silhouette);
     for (const Geometry::Chunk& chunk : cache.Of(mesh.shapes).chunks) {
         if (chunk.bone >= std::ssize(mesh.bones))
             continue;
@@ -149,9 +169,9 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
     }
 
     const float lit = finish.additive ? 0 : 1 - face.emissive / 255.0f;
-    const float vignette = finish.solidPass == WorldBatch::Scenery ? air.vignette * lit : 0;
+    const bool figure = finish.solidPass != WorldBatch::Scenery;
+    const float vignette = figure ? 0 : air.vignette * lit;
     const Vec3 ambient = AmbientLight(normal, finish.rim) * lit + (1 - lit);
-    const bool figure = finish.solidPass == WorldBatch::Figures;
     const float lampShare = figure ? lit * figureLamps : lit;
     const Vec3 fog = finish.additive ? Vec3{} : Rgb(air.fog);
     for (int i = 0; i < face.cornerCount; ++i) {
@@ -164,6 +184,20 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
         vertex.color = BlendColor({color, own.a}, finish.additive);
     }
     batch.CloseFace(pass, face.cornerCount);
+    if (finish.silhouette.a > 0)
+        PaintSilhouette(first, face.cornerCount, normal, finish);
+}
+
+void MeshPainter::PaintSilhouette(size_t first, int cornerCount, const Vec3& normal, const Finish& finish)
+{
+    // Fuller toward the edges, so that the shape keeps some depth.
+    const float grazing = 1 + normal.z;
+    const PackedColor color{Vec4{finish.silhouette} * (silhouetteFace + (1 - silhouetteFace) * grazing) + 0.5f};
+    for (int i = 0; i < cornerCount; ++i) {
+        const Vec3 position = batch.vertices[first + i].position;
+        batch.vertices.push_back({position - Vec3{0, 0, silhouetteLead}, color});
+    }
+    batch.CloseFace(finish.silhouettePass, cornerCount);
 }
 
 void MeshPainter::PickLamps(const Extent& bounds)

@@ -27,8 +27,8 @@ class MeshPainter {
 public:
     MeshPainter(const CameraView& view, const Visuals& visuals, GeometryCache& cache, WorldBatch& batch);
 
-    void Paint(const Mesh& mesh);
-    void Paint(const SkinnedMesh& mesh);
+    void Paint(const Shown<Mesh>& shown);
+    void Paint(const Shown<SkinnedMesh>& shown);
 
 private:
     struct Lamp {
@@ -42,11 +42,16 @@ private:
         float rim;
         bool additive;
         WorldBatch::Pass solidPass;
+        PackedColor silhouette{}; ///< Clear when it has none.
+        WorldBatch::Pass silhouettePass = WorldBatch::BehindScenery;
     };
+
+    static Finish FigureFinish(const Vec4& tint, float rim, bool additive, const Silhouette* silhouette);
 
     void PaintChunk(const Geometry::Chunk& chunk, const Mat4& toView, const Finish& finish);
     void PaintFace(const Geometry::Face& face, const Geometry::Corner* corners, const Mat4& toView, const Vec3& normal,
                    const Finish& finish, WorldBatch::Pass pass);
+    void PaintSilhouette(size_t first, int cornerCount, const Vec3& normal, const Finish& finish);
     void PickLamps(const Extent& bounds);
     Vec3 AmbientLight(const Vec3& normal, float rim) const;
     Vec3 LampLight(const Vec3& point, const Vec3& normal) const;

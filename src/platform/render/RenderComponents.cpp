@@ -5,6 +5,7 @@
 #include "platform/render/Lights.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PostEffect.h"
+#include "platform/render/Silhouette.h"
 #include "platform/render/SkinnedMesh.h"
 
 void RegisterRenderComponents(ComponentRegistry& registry)
@@ -16,5 +17,6 @@ void RegisterRenderComponents(ComponentRegistry& registry)
     registry.Add<Mesh>("Mesh");
     registry.Add<PointLight>("PointLight");
     registry.Add<PostVolume>("PostVolume");
+    registry.Add<Silhouette>("Silhouette");
     registry.Add<SkinnedMesh>("SkinnedMesh");
 }

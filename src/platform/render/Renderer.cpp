@@ -18,7 +18,7 @@ Vec2i WorldSize(const Visuals& visuals, const Camera& camera, const Vec2i& scree
 void Clear(const Color& color)
 {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 } // namespace

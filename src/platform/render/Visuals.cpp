@@ -19,6 +19,13 @@ void Collect(const Object& object, std::vector<const T*>& found)
         found.push_back(component);
 }
 
+template <class T>
+void Collect(const Object& object, const Silhouette* silhouette, std::vector<Shown<T>>& found)
+{
+    if (const T* component = RunningOn<T>(object))
+        found.push_back({component, silhouette});
+}
+
 void CollectEffects(const Object& volume, std::vector<const PostEffect*>& effects)
 {
     for (const auto& component : volume.Components())
@@ -31,13 +38,15 @@ bool Outranks(const Atmosphere& one, const Atmosphere* other)
     return !other || std::pair{one.priority, one.Serial()} > std::pair{other->priority, other->Serial()};
 }
 
-void Visit(const Object& object, Visuals& visuals)
+void Visit(const Object& object, Visuals& visuals, const Silhouette* silhouette)
 {
     if (!object.IsActive())
         return;
 
-    Collect(object, visuals.meshes);
-    Collect(object, visuals.figures);
+    if (const auto* own = RunningOn<Silhouette>(object))
+        silhouette = own;
+    Collect(object, silhouette, visuals.meshes);
+    Collect(object, silhouette, visuals.figures);
     Collect(object, visuals.lights);
     Collect(object, visuals.glows);
     Collect(object, visuals.shadows);
@@ -47,7 +56,7 @@ void Visit(const Object& object, Visuals& visuals)
         visuals.atmosphere = atmosphere;
 
     for (const Object& child : object.Children())
-        Visit(child, visuals);
+        Visit(child, visuals, silhouette);
 }
 
 } // namespace
@@ -56,7 +65,7 @@ Visuals Visuals::Gather()
 {
     Visuals visuals;
     for (const Object& root : Scene::Get().Roots())
-        Visit(root, visuals);
+        Visit(root, visuals, nullptr);
     return visuals;
 }
 

@@ -8,7 +8,13 @@
 /// card the cost of a frame lies in the triangles and draw calls that reach GL, and this way few of either do.
 struct WorldBatch {
     /// In the order of drawing. Shadows come before the figures, so they never darken the feet that stand in them.
-    enum Pass { Scenery, Shadows, Figures, Blended, PassCount };
+    /// A silhouette is drawn only where its figure is hidden, and only once on each pixel. Those that show through
+    /// scenery alone come before any figure, which then covers them. Those that show through figures too come after
+    /// them, and after their own figures, which would otherwise hide parts of themselves.
+    enum Pass { Scenery, Shadows, BehindScenery, Figures, Foremost, BehindAll, Blended, PassCount };
+
+    static constexpr bool IsSolid(Pass pass) { return pass == Scenery || pass == Figures || pass == Foremost; }
+    static constexpr bool IsSilhouette(Pass pass) { return pass == BehindScenery || pass == BehindAll; }
 
     struct Vertex {
         Vec3 position;

@@ -12,6 +12,23 @@ void PaintAll(Painter painter, const Lists&... lists)
     (std::ranges::for_each(lists, [&](const auto* visual) { painter.Paint(*visual); }), ...);
 }
 
+/// The stencil tells the pixels on which the front figures show, so that their silhouettes leave those alone, and
+/// the pixels that a silhouette has covered, so that its overlapping faces do not darken each other.
+void Mark(WorldBatch::Pass pass)
+{
+    constexpr GLint behindScenery = 1, foremost = 2;
+    const GLint mark = pass == WorldBatch::BehindScenery                               ? behindScenery
+                       : pass == WorldBatch::Foremost || pass == WorldBatch::BehindAll ? foremost
+                                                                                       : 0;
+    if (mark == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(pass == WorldBatch::Foremost ? GL_ALWAYS : GL_NOTEQUAL, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
 } // namespace
 
 WorldPass::WorldPass()
@@ -28,14 +45,18 @@ void WorldPass::Draw(const CameraView& view)
     stream.SetVertices(std::as_bytes(std::span{batch.vertices}));
 
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     for (int pass = 0; pass < WorldBatch::PassCount; ++pass) {
-        const bool solid = pass == WorldBatch::Scenery || pass == WorldBatch::Figures;
+        const auto kind = static_cast<WorldBatch::Pass>(pass);
+        const bool solid = WorldBatch::IsSolid(kind);
         solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDepthMask(solid);
+        glDepthFunc(WorldBatch::IsSilhouette(kind) ? GL_GREATER : GL_LEQUAL);
+        Mark(kind);
         stream.DrawIndexed(batch.indices[pass]);
     }
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }
@@ -43,7 +64,9 @@ void WorldPass::Draw(const CameraView& view)
 void WorldPass::Paint(const CameraView& view, const Visuals& visuals)
 {
     batch.Clear();
-    PaintAll(MeshPainter{view, visuals, cache, batch}, visuals.meshes, visuals.figures);
+    MeshPainter meshes{view, visuals, cache, batch};
+    std::ranges::for_each(visuals.meshes, [&](const Shown<Mesh>& shown) { meshes.Paint(shown); });
+    std::ranges::for_each(visuals.figures, [&](const Shown<SkinnedMesh>& shown) { meshes.Paint(shown); });
     PaintAll(EffectPainter{view, batch}, visuals.shadows, visuals.glows, ParticleSystem::Running(), Trail::Running());
     batch.SortLayers();
     cache.EndFrame();
