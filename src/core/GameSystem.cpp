@@ -82,6 +82,8 @@ void GameSystem::SetPlayer(const std::string& bigMsg, int bgIndex)
 
     player->initPlayer = true;
     if (const Ref<ActionHud> hud = player->hud) {
+        // What the place left behind said, such as the gate's hint, has nothing to say in the new one.
+        hud->StopMessage();
         hud->SetBigMessage(bigMsg);
         hud->SetBackground(bgIndex);
         hud->cameraTransform->SetRotation(gameData->cameraVector->Rotation());

@@ -135,6 +135,7 @@ public:
     void PlaySoundIndex(HudSound sound); ///< Cuts off what is playing.
     void SetBigMessage(const std::string& text);
     void StopBigMessage();
+    void StopMessage(); ///< Ends the hero's message at once, as when the hero is taken to another place.
     void SetNewItemInfo(Ref<Equipment> equipment);
     void SetAchievementPopup(Ref<Equipment> achievement);
 

@@ -200,6 +200,15 @@ void ActionHud::StopBigMessage()
     systemMsgFrame2->Fade(true);
 }
 
+void ActionHud::StopMessage()
+{
+    if (msgSystem)
+        msgSystem->messageTimer = 0;
+    // Left fading out, so that the next message fades in.
+    systemMsgFrame->Fade(true);
+    systemMsgFrame->object->SetActive(false);
+}
+
 void ActionHud::SetNewItemInfo(Ref<Equipment> equipment)
 {
     newItemInfoFrame->object->SetActive(true);

@@ -1,5 +1,6 @@
 #include "combat/Skill.h"
 #include "interface/HudTest.h"
+#include "interface/MessagingSystem.h"
 #include "interface/NewItemInfoFrame.h"
 #include "interface/SkillButton.h"
 #include "platform/render/Camera.h"
@@ -183,6 +184,27 @@ TEST_F(PlayerControl, DeathHidesTheControlsAndLeadsBackToTheStart)
     EXPECT_FALSE(Hero().dead);
     EXPECT_NEAR(Hero().object->Position().x, 0, 0.01);
     EXPECT_TRUE(IsShown("screens/main"));
+}
+
+TEST_F(PlayerControl, APlacesMessageStaysBehindWhenTheHeroIsTakenElsewhere)
+{
+    const Ref<MessagingSystem> messages = Hero().object->Get<MessagingSystem>();
+    messages->SetMessage("Step through", 0.4f);
+    RunFrames(2);
+    ASSERT_TRUE(IsShown("screens/message"));
+
+    Hub().SetSystemTrigger(SystemSlot::Level, LevelRequest::BackToBase);
+    RunFrames();
+    ASSERT_TRUE(IsShown("loading"));
+    ASSERT_TRUE(RunUntil([] { return !IsShown("loading"); }));
+    EXPECT_FALSE(IsShown("screens/message"));
+    EXPECT_LE(messages->messageTimer, 0);
+
+    // The next message fades in as usual.
+    messages->SetMessage("Maren", 0.4f);
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("screens/message"));
+    EXPECT_EQ(TextOf("screens/message/line"), "Maren");
 }
 
 TEST_F(PlayerControl, TheArenaKeyDoesNotStrandAPlayerBehindTheLoadingFrame)
