@@ -48,6 +48,9 @@ public:
     Ref<Object> achievementPopupMain;
     Ref<SpriteBehavior> achievementPopupFx;
     Ref<Object> achievementPopupContent;
+    /// Where the popup stands: in play, and over a screen whose lists and cards it must leave free. What moves there
+    /// is the parent of `achievementPopupContent`, which also holds the flash.
+    std::array<Ref<Object>, 2> achievementPopupPlaces;
 
     // The layout
     Ref<Object> main; ///< Stick, buttons and bars.
@@ -102,13 +105,13 @@ public:
 
     DATA_FIELDS(skillButtons, hpBars, limitBars, barFlares, hudElements, sounds, demonicFx, fullLimitFx, bossHpView,
                 systemMsgFrame, systemMsgText, systemMsgFrame2, systemMsgText2, newItemInfoFrame, achievementPopupMain,
-                achievementPopupFx, achievementPopupContent, main, actionJoy, actionStatus, menuFrame, interactControl,
-                loadingFrame, menuButton, rewardAdButton, adBackground, backgrounds, cameraTransform, setup, inventory,
-                overloads, dialogHud, settingsHud, sliderMusic, sliderSound, skins, gemInfoHud, achievements,
-                achievementListContent, achievementElementPrefab, totalAchievementPoints, gameOverScreen,
-                gameOverWinObj, gameOverLoseObj, textRoomsCleared, textTimePlayed, resShows, resShowTexts,
-                outfitShowObj, outfitsShowModelPoint1, outfitsShowModelPoint2, cameraPoint, outfitPostProcess,
-                normalPostProcess, autoAim, magnetRadius, holdAttackTime)
+                achievementPopupFx, achievementPopupContent, achievementPopupPlaces, main, actionJoy, actionStatus,
+                menuFrame, interactControl, loadingFrame, menuButton, rewardAdButton, adBackground, backgrounds,
+                cameraTransform, setup, inventory, overloads, dialogHud, settingsHud, sliderMusic, sliderSound, skins,
+                gemInfoHud, achievements, achievementListContent, achievementElementPrefab, totalAchievementPoints,
+                gameOverScreen, gameOverWinObj, gameOverLoseObj, textRoomsCleared, textTimePlayed, resShows,
+                resShowTexts, outfitShowObj, outfitsShowModelPoint1, outfitsShowModelPoint2, cameraPoint,
+                outfitPostProcess, normalPostProcess, autoAim, magnetRadius, holdAttackTime)
 
     // The state that others read or write
     Ref<Character> targetChar;
@@ -197,6 +200,8 @@ private:
     void UpdateFlashes();
     void UpdateMessage();
     void UpdateAchievementPopup();
+    void PlaceAchievementPopup();
+    bool ScreenIsOpen() const;
 
     // The menus
     void OpenSettings(bool open);

@@ -5,8 +5,12 @@
 #include "core/StatList.h"
 #include "interface/AchievementElement.h"
 #include "interface/ActionHud.h"
+#include "interface/DialogHud.h"
+#include "interface/InventoryHud.h"
 #include "interface/MessagingSystem.h"
 #include "interface/NewItemInfoFrame.h"
+#include "interface/OverloadHud.h"
+#include "interface/SetupHud.h"
 #include "interface/SkillButton.h"
 #include "interface/SkinsHud.h"
 #include "interface/SpriteBehavior.h"
@@ -228,9 +232,40 @@ void ActionHud::SetAchievementPopup(Ref<Equipment> achievement)
 
 void ActionHud::UpdateAchievementPopup()
 {
+    PlaceAchievementPopup();
     if (!CountDown(achievementPopupTimer))
         return;
 
     achievementPopupMain->SetActive(false);
     achievementPopupFx->Fade(true);
+}
+
+void ActionHud::PlaceAchievementPopup()
+{
+    const Ref<Object> place = achievementPopupPlaces[ScreenIsOpen() ? 1 : 0];
+    const Ref<Object> box = achievementPopupContent ? achievementPopupContent->Parent() : Ref<Object>{};
+    if (!place || !box || box->Parent() == place || place->IsWithin(*box))
+        return;
+
+    // Where it stands against its anchors is kept, and its anchors are then found in the new place.
+    const Ref<Rect> rect = box->Get<Rect>();
+    const Vec2 anchored = rect ? rect->AnchoredPosition() : Vec2{};
+    box->SetParent(place);
+    box->SetLocalScale(Vec3{1});
+    if (rect)
+        rect->SetAnchoredPosition(anchored);
+    // Rows pile up away from the edge of the screen that the place stands at.
+    const Ref<Rect> rows = achievementPopupContent->Get<Rect>();
+    const Ref<Rect> placed = place->Get<Rect>();
+    if (rows && placed)
+        rows->anchor = AnchorShare(placed->anchor).y > 0.5f ? Anchor::StretchTop : Anchor::StretchBottom;
+    Rect::PlaceTree(*box);
+}
+
+/// The screens that fill the middle of the canvas with what has to be read or pressed.
+bool ActionHud::ScreenIsOpen() const
+{
+    const auto isOpen = [](const auto& screen) { return screen && screen->object->IsActive(); };
+    return isOpen(setup) || isOpen(inventory) || isOpen(overloads) || isOpen(skins) || isOpen(dialogHud) ||
+           (achievements && achievements->IsActive());
 }

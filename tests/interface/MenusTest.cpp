@@ -4,7 +4,9 @@
 #include "interface/HudTest.h"
 #include "interface/ResourceUnit.h"
 #include "interface/SkinButton.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -28,6 +30,25 @@ protected:
         for (const Object& entry : Widget(list).Children())
             ids.push_back(entry.Get<EquipSlot>()->currentEquipment->itemID);
         return ids;
+    }
+
+    /// The texts and buttons of that screen which the newest achievement popup lies on. What only keeps presses from
+    /// the world behind a screen may be covered.
+    static std::vector<std::string> CoveredByPopup(std::string_view screen)
+    {
+        const Box popup = Widgets::ScreenBox(Widget("popup/rows").Child(0));
+        std::vector<std::string> covered;
+        const auto check = [&](const Object& widget, bool isShown) {
+            if (isShown && !popup.Intersection(Widgets::ScreenBox(widget)).IsEmpty())
+                covered.push_back(widget.Path());
+        };
+        Widget(screen).ForEachInTree<Text>([&](const Text& text) {
+            check(*text.object, text.object->IsActiveInScene() && text.color.a > 0 && !text.text.empty());
+        });
+        Widget(screen).ForEachInTree<Pressable>([&](const Pressable& button) {
+            check(*button.object, button.IsShown() && !dynamic_cast<const Blocker*>(&button));
+        });
+        return covered;
     }
 
     static std::vector<std::string> Outfits()
@@ -223,6 +244,39 @@ TEST_F(Menus, OnlyAchievementPointsRevealASecretOutfit)
     Open(MenuCode::OpenSkins);
     EXPECT_THAT(Outfits(), ElementsAre("secret", "plain", "cheap", "dear"));
     EXPECT_EQ(Wallet().Get(Currency::Gems), 1000);
+}
+
+TEST_F(Menus, AnAchievementPopupLeavesTheCardsListsAndButtonsOfAScreenFree)
+{
+    const struct {
+        MenuCode code;
+        const char* screen;
+    } cases[] = {{MenuCode::OpenInventory, "inventory"},
+                 {MenuCode::OpenSetup, "setup"},
+                 {MenuCode::OpenSkins, "outfits"},
+                 {MenuCode::OpenAchievements, "achievements"},
+                 {MenuCode::OpenOverloads, "offer"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EnterHome();
+        Open(c.code);
+        Data().AchievementAddValue("achds", 15, false);
+        RunFrames(2);
+        ASSERT_TRUE(IsShown(c.screen));
+        EXPECT_THAT(CoveredByPopup(c.screen), testing::IsEmpty());
+    }
+}
+
+TEST_F(Menus, AnAchievementPopupInPlayLeavesTheStickAndTheSkillButtonsFree)
+{
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch);
+        options.touch = touch;
+        EnterHome();
+        Data().AchievementAddValue("achds", 15, false);
+        RunFrames(2);
+        EXPECT_THAT(CoveredByPopup("screens/main"), testing::IsEmpty());
+    }
 }
 
 TEST_F(Menus, AchievementsShowAPopupThenTheirProgress)
