@@ -16,16 +16,16 @@ fs::path PathFromEnvironment(const char* variable)
 
 } // namespace
 
-std::vector<fs::path> ContentFolders(const fs::path& replacement)
+std::vector<fs::path> ContentFolders(const fs::path& overlay)
 {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path installed = programFolder.parent_path() / "share/cinderwake/content";
     const bool isInstalled = fs::is_directory(installed);
 
     std::vector<fs::path> folders;
-    if (!replacement.empty())
-        folders.push_back(replacement);
-    else if (!isInstalled)
+    if (!overlay.empty())
+        folders.push_back(overlay);
+    if (!isInstalled)
         folders.push_back(programFolder.parent_path().parent_path() / "content");
     folders.push_back(isInstalled ? installed : programFolder / "content");
     return folders;

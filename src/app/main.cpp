@@ -57,7 +57,7 @@ std::string CheckCloudUrl(const std::string& url)
 void Declare(CLI::App& app, Arguments& arguments)
 {
     app.add_option("--data-dir", arguments.dataFolder, "Keep the save and the log here")->option_text("DIR");
-    app.add_option("--content", arguments.contentFolder, "Read the content from here")
+    app.add_option("--content", arguments.contentFolder, "Lay the files of this folder over the game's content")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
     app.add_option("--seed", arguments.seed, "Seed the random numbers")->option_text("N");

@@ -32,7 +32,9 @@ void DeclareOptions(CLI::App& app, SessionOptions& options)
 
     app.add_option("--seed", options.seed, "Seed the game and the player")->option_text("N");
     app.add_option("--data-dir", options.dataFolder, "Keep the save and the log here")->option_text("DIR");
-    app.add_option("--content", options.extraContent, "Lay these files over the game's")->option_text("DIR");
+    app.add_option("--content", options.extraContent, "Lay the files of this folder over the game's content")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
     app.add_option("--shots", options.shotsFolder, "Save pictures here")->option_text("DIR");
     app.add_option_function<std::array<int, 2>>("--size", setSize, "Play on a screen of this size")
         ->delimiter('x')

@@ -26,9 +26,7 @@ constexpr UtcTime firstDay = sys_days{2025y / June / 1} + 12h;
 EngineOptions GameOptions(const SessionOptions& options)
 {
     EngineOptions start;
-    start.contentFolders = ContentFolders();
-    if (!options.extraContent.empty())
-        start.contentFolders.insert(start.contentFolders.begin(), options.extraContent);
+    start.contentFolders = ContentFolders(options.extraContent);
     start.registerComponents = RegisterGameComponents;
     start.version = GAME_VERSION;
     start.seed = options.seed;
