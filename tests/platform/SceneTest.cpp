@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -242,6 +243,52 @@ TEST_F(Templates, BytesThatAreNoTextAreNamedByFileAndLine)
 
     Write("fine", "# Ca\xc3\xb1\xc3\xb3n\nProbe: {label: \"\xe2\x9c\x93 \xf0\x9f\x94\xa5\"}");
     EXPECT_EQ(Content::Load("fine")->Get<Probe>()->label, "\xe2\x9c\x93 \xf0\x9f\x94\xa5");
+}
+
+TEST_F(Templates, FaultOfAValueFromElsewhereSaysWhereItWasWritten)
+{
+    Write("typo", "Probe: {numbre: 1}");
+    const struct {
+        const char *yaml, *message;
+    } cases[] = {
+        // A variable that names a base is reported at its own line and under its own name.
+        {"let: {figure: no/file}\nchildren: {model: {base: =figure}}", "broken.yaml:1: figure: there is no file"},
+        // A user of a file that cannot be read says which of its entries is left with none.
+        {"Probe:\n  others:\n    - typo\n    - $\n", "broken.yaml:3: others: 'typo' cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        Restart();
+        Write("broken", c.yaml);
+        Content::Load("broken");
+        Content::Get().LoadReferenced();
+        EXPECT_THAT(TakeFaults(), Contains(HasSubstr(c.message)));
+    }
+}
+
+TEST_F(Templates, KeepWhereEachFieldWasWritten)
+{
+    Write("lamp", "layer: Shot\nProbe: {label: lamp, number: 1}");
+    Write("red", "base: lamp\nlet: {many: 3}\nProbe:\n  number: =many\n  others: [., .]");
+    const Ref<Object> red = Content::Load("red");
+    const DataNode& probe = *Content::SourceOf(*red->Get<Probe>());
+    const struct {
+        const DataNode* value;
+        const char* file;
+        int line;
+    } cases[] = {
+        {probe.Find("label"), "lamp.yaml", 2},
+        {probe.Find("number"), "red.yaml", 2},
+        {&probe.Find("others")->items.at(1), "red.yaml", 5},
+        {Content::SourceOf(*red)->Find("layer"), "lamp.yaml", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + std::to_string(c.line));
+        ASSERT_TRUE(c.value);
+        EXPECT_EQ(*c.value->file, c.file);
+        EXPECT_EQ(c.value->line, c.line);
+    }
+    EXPECT_FALSE(Content::SourceOf(*Instantiate(red)->Get<Probe>()));
 }
 
 } // namespace

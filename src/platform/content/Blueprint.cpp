@@ -164,8 +164,11 @@ private:
         if (!variable)
             use.Fail(fmt::format("no 'let' gives a value for '{}'", use.text));
 
+        // The value keeps the file and line of its `let`. It takes the name of the field that it fills, except in a
+        // base, where the variable's own name tells more than the word "base" on a line that does not have it.
         DataNode value = *variable;
-        value.key = use.key;
+        if (use.key != "base")
+            value.key = use.key;
         if (slash < use.text.size())
             value.text = Content::Get().Keep(fmt::format("{}{}", value.Scalar(), use.text.substr(slash)));
         return value;
@@ -206,22 +209,29 @@ void BuildObjects(Blueprint& blueprint, const Blueprint* parent)
         BuildObjects(child, &blueprint);
 }
 
-void ReadComponents(Blueprint& blueprint)
+using Sources = std::vector<std::pair<const Entity*, DataNode>>;
+
+void ReadComponents(Blueprint& blueprint, Sources& sources)
 {
     DataReader reader{blueprint};
     auto next = blueprint.object->Components().begin();
+    DataNode pose{.kind = DataNode::Kind::Map};
     for (DataNode& field : blueprint.fields.items) {
-        if (!IsComponent(field))
+        if (!IsComponent(field)) {
+            pose.items.push_back(std::move(field));
             continue;
+        }
         Component& component = **next++;
         if (const DataNode* enabled = field.Find("enabled")) {
             component.SetEnabled(ReadAs<bool>(*enabled));
             field.items.erase(field.items.begin() + (enabled - field.items.data()));
         }
         Content::Get().Registry().Find(field, field.key).read(component, field, reader);
+        sources.emplace_back(&component, std::move(field));
     }
+    sources.emplace_back(blueprint.object, std::move(pose));
     for (Blueprint& child : blueprint.children)
-        ReadComponents(child);
+        ReadComponents(child, sources);
 }
 
 } // namespace
@@ -239,7 +249,11 @@ Object& BuildTemplate(std::string_view path)
 
     // All objects and components exist before any field is read, so a reference may point anywhere in the tree.
     BuildObjects(blueprint, nullptr);
-    ReadComponents(blueprint);
+    Sources sources;
+    ReadComponents(blueprint, sources);
+    // Kept for the content check, which names the line of a value that breaks a rule.
+    for (auto& [entity, fields] : sources)
+        Content::Get().KeepSource(*entity, std::move(fields));
     return *blueprint.object;
 }
 

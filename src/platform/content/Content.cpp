@@ -130,6 +130,18 @@ bool Content::HasBuilt(std::string_view path) const
     return templates.contains(Lowercase(path));
 }
 
+const DataNode* Content::SourceOf(const Entity& entity)
+{
+    const auto& sources = Get().sources;
+    const auto found = sources.find(&entity);
+    return found == sources.end() ? nullptr : &found->second;
+}
+
+void Content::KeepSource(const Entity& entity, DataNode fields)
+{
+    sources.insert_or_assign(&entity, std::move(fields));
+}
+
 RefBase Content::Defer(std::function<Entity*()> resolve)
 {
     return deferred.emplace_back(

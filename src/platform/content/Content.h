@@ -59,6 +59,11 @@ public:
 
     ComponentRegistry& Registry() { return *registry; }
 
+    /// The fields of a template's component, or the pose and switches of its object, as its files wrote them, each
+    /// with its file and line, for messages about their values. Null for what no template holds.
+    static const DataNode* SourceOf(const Entity& entity);
+    void KeepSource(const Entity& entity, DataNode fields);
+
     /// A reference that is resolved on first use. A `ContentError` then is reported as a fault and gives none.
     RefBase Defer(std::function<Entity*()> resolve);
 
@@ -76,5 +81,6 @@ private:
     std::map<std::string, DataNode> documents;
     std::map<std::string, Ref<Object>, std::less<>> templates;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
+    std::map<const Entity*, DataNode> sources;
     std::vector<RefBase> deferred;
 };

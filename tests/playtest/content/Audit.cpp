@@ -3,6 +3,7 @@
 #include "Scenarios.h"
 #include "core/Localization.h"
 #include "platform/Engine.h"
+#include "platform/content/Content.h"
 #include "platform/scene/Log.h"
 #include "support/TemporaryFolder.h"
 
@@ -10,6 +11,14 @@ bool Audit::Expect(bool holds, const Component& where, std::string_view complain
 {
     if (!holds)
         problems.insert(fmt::format("{}: {}", PlaceOf(*where.object), complaint));
+    return holds;
+}
+
+bool Audit::ExpectField(bool holds, const Component& where, std::string_view field, std::string_view complaint,
+                        std::optional<size_t> item)
+{
+    if (!holds)
+        problems.insert(fmt::format("{}: {}", PlaceOf(where, field, item), complaint));
     return holds;
 }
 
@@ -21,6 +30,12 @@ void Audit::ExpectCount(size_t count, size_t least, const Component& where, std:
 void Audit::ExpectText(std::string_view key, StringCollection::Index collection, const Component& where)
 {
     ExpectText(key, collection, PlaceOf(*where.object));
+}
+
+void Audit::ExpectText(std::string_view key, StringCollection::Index collection, const Component& where,
+                       std::string_view field)
+{
+    ExpectText(key, collection, PlaceOf(where, field));
 }
 
 void Audit::ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user)
@@ -40,6 +55,42 @@ std::string Audit::PlaceOf(const Object& object) const
         if (top.Get() == &object)
             return path;
     return object.name;
+}
+
+const DataNode* Audit::SourceOf(const Component& where, std::string_view field, std::optional<size_t> item)
+{
+    const DataNode* value = nullptr;
+    for (const Entity* owner : {static_cast<const Entity*>(&where), static_cast<const Entity*>(where.object.Get())})
+        if (const DataNode* fields = Content::SourceOf(*owner); fields && !value)
+            value = fields->Find(field);
+    if (value && item && value->IsList() && *item < value->items.size())
+        value = &value->items[*item];
+    return value && value->file ? value : nullptr;
+}
+
+std::string Audit::FileOf(const Object& object) const
+{
+    const Object* top = &object;
+    while (top->Parent())
+        top = top->Parent().Get();
+    return PlaceOf(*top) + ".yaml";
+}
+
+std::string Audit::PlaceOf(const Component& where, std::string_view field, std::optional<size_t> item) const
+{
+    const DataNode* value = SourceOf(where, field, item);
+    const std::string place = PlaceOf(*where.object);
+    if (!value)
+        return fmt::format("{}: {}", place, field);
+    return *value->file == FileOf(*where.object)
+               ? fmt::format("{}:{}: {}", *value->file, value->line, field)
+               : fmt::format("{}:{}: {}, in {}", *value->file, value->line, field, place);
+}
+
+bool Audit::WritesOwn(const Component& where, std::string_view field) const
+{
+    const DataNode* value = SourceOf(where, field, {});
+    return value && *value->file == FileOf(*where.object);
 }
 
 Report CheckContent(const SessionOptions& options, int)

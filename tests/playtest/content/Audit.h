@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "platform/content/DataNode.h"
 #include "platform/scene/Object.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 class Localization;
@@ -35,13 +37,29 @@ public:
 
     /// Notes `complaint` under the component's template unless the rule holds, and returns whether it does.
     bool Expect(bool holds, const Component& where, std::string_view complaint);
+    /// Like `Expect`, for a rule that one field breaks: the complaint names the file, line and field that gave the
+    /// value, or, for a field that kept its default, the component's place. `item` picks an entry of a list.
+    bool ExpectField(bool holds, const Component& where, std::string_view field, std::string_view complaint,
+                     std::optional<size_t> item = {});
     void ExpectCount(size_t count, size_t least, const Component& where, std::string_view things);
     /// The key has a text in every language.
     void ExpectText(std::string_view key, StringCollection::Index collection, const Component& where);
+    void ExpectText(std::string_view key, StringCollection::Index collection, const Component& where,
+                    std::string_view field);
     void ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user);
 
     /// The template's path, and the way down from its top.
     std::string PlaceOf(const Object& object) const;
+    /// Where the value of that field was written, as the start of a complaint. The field may be one of the object's
+    /// own, such as `layer`. A value written in another file than the component's template names its place too.
+    std::string PlaceOf(const Component& where, std::string_view field, std::optional<size_t> item = {}) const;
+    /// Whether the template of the component wrote that field in its own file, rather than taking it from a base.
+    bool WritesOwn(const Component& where, std::string_view field) const;
+
+private:
+    /// The value as the files wrote it; null for a field that kept its default.
+    static const DataNode* SourceOf(const Component& where, std::string_view field, std::optional<size_t> item);
+    std::string FileOf(const Object& object) const;
 };
 
 /// A field by the name that data knows it by, whether or not its class keeps it private.

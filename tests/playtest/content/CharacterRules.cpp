@@ -24,12 +24,16 @@ bool IsUnder(const Object& object, Ref<Object> ancestor)
     return ancestor && object.IsWithin(*ancestor);
 }
 
-void CheckTurningPart(Audit& audit, const Character& character, const Object& part)
+/// `field` is that of the character which names the part, if one does.
+void CheckTurningPart(Audit& audit, const Character& character, const Object& part, std::string_view field = {})
 {
-    audit.Expect(IsUnder(part, character.charObj), character,
-                 fmt::format("'{}' is not under charObj, so it will not turn", part.name));
-    audit.Expect(!IsUnder(part, character.hitboxObj) && !IsUnder(part, character.modelSlot), character,
-                 fmt::format("'{}' is under hitboxObj or modelSlot, which get emptied", part.name));
+    const auto expect = [&](bool holds, std::string_view complaint) {
+        field.empty() ? audit.Expect(holds, character, complaint)
+                      : audit.ExpectField(holds, character, field, complaint);
+    };
+    expect(IsUnder(part, character.charObj), fmt::format("'{}' is not under charObj, so it will not turn", part.name));
+    expect(!IsUnder(part, character.hitboxObj) && !IsUnder(part, character.modelSlot),
+           fmt::format("'{}' is under hitboxObj or modelSlot, which get emptied", part.name));
 }
 
 void CheckBody(Audit& audit, const Character& character)
@@ -38,14 +42,15 @@ void CheckBody(Audit& audit, const Character& character)
     character.object->ForEachInTree<HitBox>([&](const HitBox& hitBox) {
         ++hitBoxes;
         CheckTurningPart(audit, character, *hitBox.object);
-        audit.Expect(hitBox.owner.Get() == &character, hitBox, "its owner is not the character above it");
+        audit.ExpectField(hitBox.owner.Get() == &character, hitBox, "owner", "is not the character above it");
     });
     audit.Expect(hitBoxes > 0, character, "has no hit box");
-    CheckTurningPart(audit, character, *character.castPoint);
-    audit.Expect(character.castPoint->ChildCount() == 0, character, "castPoint has children, which a cancel removes");
+    CheckTurningPart(audit, character, *character.castPoint, "castPoint");
+    audit.ExpectField(character.castPoint->ChildCount() == 0, character, "castPoint",
+                      "it has children, which a cancel removes");
     if (const Ref<ObjectShaker> shaker = character.object->Get<ObjectShaker>())
-        audit.Expect(shaker->objTransform && shaker->objTransform != character.object, character,
-                     "its ObjectShaker needs a child as objTransform, or it pins the character in place");
+        audit.ExpectField(shaker->objTransform && shaker->objTransform != character.object, *shaker, "objTransform",
+                          "needs a child of the character, or it pins the character in place");
 }
 
 bool IsUsualSpeed(float speed)
@@ -58,31 +63,35 @@ void CheckStats(Audit& audit, const Character& character)
     const StatList& stats = *character.object->Get<StatList>();
     // The hero's attack speed comes with the weapon.
     const bool isBot = static_cast<bool>(character.object->Get<TestBotIntellect>());
-    audit.Expect(IsUsualSpeed(stats.moveSpeed) && (!isBot || IsUsualSpeed(stats.attackSpeed)), character,
-                 "moveSpeed and attackSpeed are percentages, near 100");
+    audit.ExpectField(IsUsualSpeed(stats.moveSpeed), stats, "moveSpeed", "is a percentage, near 100");
+    audit.ExpectField(!isBot || IsUsualSpeed(stats.attackSpeed), stats, "attackSpeed", "is a percentage, near 100");
     if (character.isBoss || character.useDamageTakenThresholdStat)
-        audit.Expect(stats.damageThresholdPercentFromMaxHp > 0, character,
-                     "needs damageThresholdPercentFromMaxHp above 0, or nothing hurts it");
+        audit.ExpectField(stats.damageThresholdPercentFromMaxHp > 0, stats, "damageThresholdPercentFromMaxHp",
+                          "needs to be above 0, or nothing hurts it");
 }
 
-void CheckState(Audit& audit, const Model& model, std::string_view state, const Component& user)
+/// `field` is the user's field that names the state.
+void CheckState(Audit& audit, const Model& model, std::string_view state, const Component& user,
+                std::string_view field = {})
 {
     const Ref<Animator> animator = model.object->Get<Animator>();
-    if (!state.empty() && !(animator && animator->HasState(state)))
-        audit.Expect(false, user, fmt::format("{} has no animator state '{}'", audit.PlaceOf(*model.object), state));
+    if (state.empty() || (animator && animator->HasState(state)))
+        return;
+    const std::string complaint = fmt::format("{} has no animator state '{}'", audit.PlaceOf(*model.object), state);
+    field.empty() ? audit.Expect(false, user, complaint) : audit.ExpectField(false, user, field, complaint);
 }
 
 void CheckAnimations(Audit& audit, const Model& model, const Character& character, std::span<const Ref<Skill>> skills)
 {
     for (const char* state : stunStates)
         CheckState(audit, model, state, character);
-    CheckState(audit, model, character.dieAnimationName, character);
+    CheckState(audit, model, character.dieAnimationName, character, "dieAnimationName");
     for (const Ref<Skill>& skill : skills) {
         if (!skill)
             continue;
         for (const Ref<Action>& action : skill->actions) {
-            CheckState(audit, model, action->animationName, *action);
-            CheckState(audit, model, action->precastAnimationName, *action);
+            CheckState(audit, model, action->animationName, *action, "animationName");
+            CheckState(audit, model, action->precastAnimationName, *action, "precastAnimationName");
         }
     }
 }
@@ -90,19 +99,21 @@ void CheckAnimations(Audit& audit, const Model& model, const Character& characte
 void CheckBotSkills(Audit& audit, const TestBotIntellect& bot)
 {
     const std::vector<Ref<Skill>>& skills = bot.object->Get<StatList>()->skills;
-    std::vector<int> slots = bot.MainSkillIndex;
-    slots.insert(slots.end(), bot.MixupSkillIndex.begin(), bot.MixupSkillIndex.end());
-    slots.insert(slots.end(), bot.SpecialSkillIndex.begin(), bot.SpecialSkillIndex.end());
+    const auto expectSkill = [&](int slot, std::string_view field, std::optional<size_t> item = {}) {
+        audit.ExpectField(static_cast<bool>(EntryOrNone(skills, slot)), bot, field,
+                          fmt::format("uses skill {}, which its StatList does not have", slot), item);
+    };
+    for (const auto& [list, field] : {std::pair{&bot.MainSkillIndex, "MainSkillIndex"},
+                                      {&bot.MixupSkillIndex, "MixupSkillIndex"},
+                                      {&bot.SpecialSkillIndex, "SpecialSkillIndex"}})
+        for (size_t item = 0; item < list->size(); ++item)
+            expectSkill((*list)[item], field, item);
     if (bot.canDash)
-        slots.push_back(bot.dashIndex);
+        expectSkill(bot.dashIndex, "dashIndex");
     if (bot.counterMelee)
-        slots.push_back(bot.counterIndex);
+        expectSkill(bot.counterIndex, "counterIndex");
     if (bot.buffIndex >= 0)
-        slots.push_back(bot.buffIndex);
-
-    for (const int slot : slots)
-        audit.Expect(static_cast<bool>(EntryOrNone(skills, slot)), bot,
-                     fmt::format("uses skill {}, which its StatList does not have", slot));
+        expectSkill(bot.buffIndex, "buffIndex");
     for (const Ref<Skill>& skill : skills)
         audit.Expect(!skill || (IsUnder(*skill->object, bot.object) && skill->object->IsActive()), bot,
                      "its skills must be its own active children, or they never recharge");
@@ -114,16 +125,16 @@ void CheckBot(Audit& audit, const TestBotIntellect& bot)
                  "the bot must be listed before its Character");
     if (bot.dummy)
         return;
-    audit.Expect(bot.range.y > bot.range.x, bot, "needs a range, the nearer distance first");
-    audit.Expect(bot.checkRadius >= leastCheckRadius, bot, "its checkRadius does not cover a room");
+    audit.ExpectField(bot.range.y > bot.range.x, bot, "range", "needs two distances, the nearer first");
+    audit.ExpectField(bot.checkRadius >= leastCheckRadius, bot, "checkRadius", "does not cover a room");
     CheckBotSkills(audit, bot);
 }
 
 /// Any outfit may have to play any weapon's and any rune's skills.
 void CheckHero(Audit& audit, const Character& hero)
 {
-    audit.Expect(hero.object->Get<StatList>()->hp < healthRestoredInBase, hero,
-                 "has more health than the base restores");
+    audit.ExpectField(hero.object->Get<StatList>()->hp < healthRestoredInBase, *hero.object->Get<StatList>(), "hp",
+                      "is more health than the base restores");
     std::vector<Ref<Skill>> skills;
     audit.ForEach<Equipment>([&](Equipment& item) {
         for (const Ref<StatList>& stats : DataField<std::vector<Ref<StatList>>>(item, "rankStats"))

@@ -2,14 +2,35 @@
 #include "combat/Projectile.h"
 #include "combat/Skill.h"
 #include "content/Audit.h"
+#include "core/StatList.h"
+#include "world/Intellects/TestBotIntellect.h"
 
 namespace {
 
 void CheckSkill(Audit& audit, const Skill& skill)
 {
-    audit.Expect(!skill.actions.empty(), skill, "has no actions");
-    audit.Expect(!((skill.ultimate || skill.dash) && skill.cycleActions && skill.actions.size() > 1), skill,
-                 "an ultimate or a dash that cycles over several steps never ends");
+    audit.ExpectField(!skill.actions.empty(), skill, "actions", "a skill needs at least one");
+    audit.ExpectField(!((skill.ultimate || skill.dash) && skill.cycleActions && skill.actions.size() > 1), skill,
+                      "cycleActions", "an ultimate or a dash that cycles over several steps never ends");
+}
+
+/// The bot goes on to its next choice when its pause is over and its lock too. A pause that ends first is never seen,
+/// and the bot strikes again at once.
+void CheckBotPause(Audit& audit, const Skill& skill)
+{
+    for (const Ref<Action>& action : skill.actions) {
+        if (!action || action->botPauseTime <= 0 || action->botPauseTime >= action->lockTime)
+            continue;
+        // Point at whichever of the two the foe's own file changed.
+        if (audit.WritesOwn(*action, "lockTime") && !audit.WritesOwn(*action, "botPauseTime"))
+            audit.ExpectField(false, *action, "lockTime",
+                              fmt::format("{} is longer than the botPauseTime of {}, so the bot does not pause",
+                                          action->lockTime, action->botPauseTime));
+        else
+            audit.ExpectField(false, *action, "botPauseTime",
+                              fmt::format("{} is shorter than the lockTime of {}, so the bot does not pause",
+                                          action->botPauseTime, action->lockTime));
+    }
 }
 
 void CheckAction(Audit& audit, const Action& action)
@@ -18,15 +39,18 @@ void CheckAction(Audit& audit, const Action& action)
         return;
     const Projectile& shot = *action.projectile;
     const bool isTurned = action.projectileCount > 1 || action.startAngle != 0 || action.startHeightAngle != 0;
-    audit.Expect(!isTurned || shot.projectileFx, action, "its shot needs a projectileFx, or the fan collapses");
+    audit.ExpectField(!isTurned || shot.projectileFx, action, "projectile",
+                      "its shot needs a projectileFx, or the fan collapses");
     if (shot.hitsPerSecondBase > 0 && !shot.launchChildProjectileEveryHitTick)
-        audit.Expect(action.projectilesShotgun, action, "its field hits only once unless projectilesShotgun is set");
+        audit.ExpectField(action.projectilesShotgun, action, "projectilesShotgun",
+                          "a field hits only once unless this is set");
 }
 
 void CheckShot(Audit& audit, const Projectile& shot)
 {
-    audit.Expect(shot.projectileFx != shot.object, shot, "its projectileFx must be a child");
-    audit.Expect(shot.lifeTime > 0 || shot.liveUntilOwnerDies, shot, "needs a lifeTime, or a miss flies for ever");
+    audit.ExpectField(shot.projectileFx != shot.object, shot, "projectileFx", "must be a child");
+    audit.ExpectField(shot.lifeTime > 0 || shot.liveUntilOwnerDies, shot, "lifeTime",
+                      "needs to be above 0, or a miss flies for ever");
 }
 
 } // namespace
@@ -34,6 +58,11 @@ void CheckShot(Audit& audit, const Projectile& shot)
 void CheckSkills(Audit& audit)
 {
     audit.ForEach<Skill>([&](const Skill& skill) { CheckSkill(audit, skill); });
+    audit.ForEach<TestBotIntellect>([&](const TestBotIntellect& bot) {
+        for (const Ref<Skill>& skill : bot.object->Get<StatList>()->skills)
+            if (skill)
+                CheckBotPause(audit, *skill);
+    });
     audit.ForEach<Action>([&](const Action& action) { CheckAction(audit, action); });
     audit.ForEach<Projectile>([&](const Projectile& shot) { CheckShot(audit, shot); });
 }

@@ -50,38 +50,38 @@ void CheckKeysOfCode(Audit& audit)
 
 /// Checks one field of a class wherever it is set.
 template <class T>
-void CheckKeys(Audit& audit, std::string T::*key, Index collection)
+void CheckKeys(Audit& audit, std::string T::*key, std::string_view field, Index collection)
 {
     audit.ForEach<T>([&](const T& user) {
         if (!(user.*key).empty())
-            audit.ExpectText(user.*key, collection, user);
+            audit.ExpectText(user.*key, collection, user, field);
     });
 }
 
 void CheckKeysOfData(Audit& audit)
 {
-    CheckKeys(audit, &Character::characterName, Names);
-    CheckKeys(audit, &Equipment::itemSpecial, System);
-    CheckKeys(audit, &Overload::overloadName, Names);
-    CheckKeys(audit, &Overload::overloadSpecial, System);
-    CheckKeys(audit, &PassiveSkill::description, Descriptions);
-    CheckKeys(audit, &Level::levelName, System);
-    CheckKeys(audit, &LevelCircle::circleName, System);
-    CheckKeys(audit, &TriggerZone::message, System);
-    CheckKeys(audit, &NpcSystem::npcName, Names);
-    CheckKeys(audit, &DialogSet::npcName, Names);
+    CheckKeys(audit, &Character::characterName, "characterName", Names);
+    CheckKeys(audit, &Equipment::itemSpecial, "itemSpecial", System);
+    CheckKeys(audit, &Overload::overloadName, "overloadName", Names);
+    CheckKeys(audit, &Overload::overloadSpecial, "overloadSpecial", System);
+    CheckKeys(audit, &PassiveSkill::description, "description", Descriptions);
+    CheckKeys(audit, &Level::levelName, "levelName", System);
+    CheckKeys(audit, &LevelCircle::circleName, "circleName", System);
+    CheckKeys(audit, &TriggerZone::message, "message", System);
+    CheckKeys(audit, &NpcSystem::npcName, "npcName", Names);
+    CheckKeys(audit, &DialogSet::npcName, "npcName", Names);
     audit.ForEach<Equipment>([&](const Equipment& item) {
-        audit.ExpectText(item.itemName, Names, item);
+        audit.ExpectText(item.itemName, Names, item, "itemName");
         if (item.type != ItemType::outfit)
-            audit.ExpectText(item.itemName, Descriptions, item);
+            audit.ExpectText(item.itemName, Descriptions, item, "itemName");
     });
     audit.ForEach<DialogSet>([&](const DialogSet& set) {
-        for (const std::string& line : set.dialogs)
-            audit.ExpectText(line, Dialogs, set);
+        for (size_t line = 0; line < set.dialogs.size(); ++line)
+            audit.ExpectText(set.dialogs[line], Dialogs, audit.PlaceOf(set, "dialogs", line));
     });
     audit.ForEach<Influence>([&](const Influence& status) {
         if (status.showStatusText)
-            audit.ExpectText(status.influenceName, System, status);
+            audit.ExpectText(status.influenceName, System, status, "influenceName");
     });
     audit.ForEach<LocalizationStringCollection>([&](const LocalizationStringCollection& labels) {
         for (const Ref<Text>& label : labels.Labels())

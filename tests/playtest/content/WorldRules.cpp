@@ -37,7 +37,8 @@ template <class T>
 void CheckCollider(Audit& audit, const T& part, Layer layer, std::string_view layerName)
 {
     audit.Expect(static_cast<bool>(part.object->template Get<Collider>()), part, "needs a collider");
-    audit.Expect(part.object->GetLayer() == layer, part, fmt::format("belongs on the layer {}", layerName));
+    audit.ExpectField(part.object->GetLayer() == layer, part, "layer",
+                      fmt::format("belongs on the layer {}", layerName));
 }
 
 void CheckLayers(Audit& audit)
@@ -83,8 +84,8 @@ void CheckAimPlane(Audit& audit, const Object& place, const Component& user)
 void CheckCell(Audit& audit, const Room& room)
 {
     const Vec3 offset = room.object->ToLocal(room.endPoint->Position() + room.endPoint->Forward() * (cellSize / 2));
-    audit.Expect(glm::length(Vec2{offset.x, offset.z + cellSize / 2}) < cellTolerance, room,
-                 fmt::format("its endPoint must face inward from the middle of a side of its {}-unit cell", cellSize));
+    audit.ExpectField(glm::length(Vec2{offset.x, offset.z + cellSize / 2}) < cellTolerance, room, "endPoint",
+                      fmt::format("must face inward from the middle of a side of its {}-unit cell", cellSize));
 }
 
 void CheckRoomFight(Audit& audit, const Room& room)
@@ -97,15 +98,15 @@ void CheckRoomFight(Audit& audit, const Room& room)
     audit.Expect(!room.spawnPoints.empty(), room, "a fight room needs spawn points");
     for (const Ref<Object>& one : room.spawnPoints)
         for (const Ref<Object>& other : room.spawnPoints)
-            audit.Expect(Distance(one->Position(), other->Position()) <= widestSpawnSpread, room,
-                         fmt::format("its spawn points lie more than {} units apart", widestSpawnSpread));
+            audit.ExpectField(Distance(one->Position(), other->Position()) <= widestSpawnSpread, room, "spawnPoints",
+                              fmt::format("they lie more than {} units apart", widestSpawnSpread));
 }
 
 void CheckRoom(Audit& audit, const Room& room)
 {
     CheckAimPlane(audit, *room.object, room);
     if (room.angleType)
-        audit.Expect(static_cast<bool>(room.altVersion), room, "a corner needs an altVersion");
+        audit.ExpectField(static_cast<bool>(room.altVersion), room, "altVersion", "a corner needs one");
     if (room.fightRoom && !room.fillerType)
         CheckRoomFight(audit, room);
 }
@@ -124,8 +125,8 @@ std::vector<Ref<Room>> ChainRooms(const Level& level)
 
 void CheckLevel(Audit& audit, const Level& level)
 {
-    audit.Expect(level.roomGlobalScale == 1, level, "roomGlobalScale must stay 1, or rooms overlap");
-    audit.Expect(!level.roomEnd->fightRoom, *level.roomEnd, "an end room with fightRoom repeats the boss");
+    audit.ExpectField(level.roomGlobalScale == 1, level, "roomGlobalScale", "must stay 1, or rooms overlap");
+    audit.ExpectField(!level.roomEnd->fightRoom, *level.roomEnd, "fightRoom", "an end room with it repeats the boss");
     audit.Expect(level.roomsSpecialIndexes.size() >= level.roomsSpecial.size(), level, "a special room has no slot");
     CheckArrival(audit, *level.roomBase->object, *level.roomBase);
     for (const Ref<Room>& room : ChainRooms(level)) {
@@ -193,22 +194,26 @@ void CheckBase(Audit& audit, const LevelManager& run)
 void CheckRoomEnemy(Audit& audit, const Character& enemy)
 {
     const TestBotIntellect& bot = *enemy.object->Get<TestBotIntellect>();
-    audit.Expect(enemy.dieTime > 0 && !bot.spawnPoint, enemy,
-                 "needs a dieTime above 0 and no spawnPoint, or its room never opens");
-    audit.Expect(bot.rank == 1, enemy, "a bot rank above 1 replaces the level's");
+    audit.ExpectField(enemy.dieTime > 0, enemy, "dieTime", "needs to be above 0, or its room never opens");
+    audit.ExpectField(!bot.spawnPoint, bot, "spawnPoint", "a room enemy that respawns keeps its room shut");
+    audit.ExpectField(bot.rank == 1, bot, "rank", "above 1 it replaces the level's");
 }
 
 void CheckFights(Audit& audit, const LevelManager& run)
 {
     std::set<std::string> enemies, bosses;
     audit.ForEach<FightScene>([&](const FightScene& fight) {
+        // An entry whose file cannot be read has been reported at its own line, and is none.
         for (const auto* pool : {&fight.normalEnemies, &fight.strongEnemies, &fight.eliteEnemies, &fight.bossEnemies})
             for (const Ref<Character>& enemy : *pool) {
+                if (!enemy)
+                    continue;
                 CheckRoomEnemy(audit, *enemy);
                 (enemy->isBoss ? bosses : enemies).insert(enemy->characterName);
             }
         for (const Ref<Character>& boss : fight.bossEnemies)
-            audit.ExpectCount(boss->object->Get<StatList>()->skills.size(), Least::bossSkills, *boss, "skills");
+            if (boss)
+                audit.ExpectCount(boss->object->Get<StatList>()->skills.size(), Least::bossSkills, *boss, "skills");
     });
     audit.ExpectCount(enemies.size(), Least::enemies, run, "kinds of enemy");
     audit.ExpectCount(bosses.size(), Least::bosses, run, "bosses");
