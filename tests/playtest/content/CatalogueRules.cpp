@@ -20,8 +20,9 @@ void CheckCatalogue(Audit& audit, const GameData& data, const GameData::Catalogu
 {
     audit.ExpectCount(items.size(), least, data, things);
     for (const Ref<Equipment>& item : items) {
-        audit.Expect(item->type == type, *item, fmt::format("its type does not belong among the {}", things));
-        audit.Expect(std::ranges::count(items, item->itemID, &Equipment::itemID) == 1, *item, "its itemID is taken");
+        audit.ExpectField(item->type == type, *item, "type", fmt::format("does not belong among the {}", things));
+        audit.ExpectField(std::ranges::count(items, item->itemID, &Equipment::itemID) == 1, *item, "itemID",
+                          "is taken");
     }
 }
 
@@ -31,15 +32,15 @@ void CheckWeapon(Audit& audit, Equipment& weapon)
     const std::vector<Ref<Skill>>& skills = stats.skills;
     audit.Expect(stats.attackSpeed > 0 && stats.critDamage > 0, weapon,
                  "needs its own attackSpeed and critDamage, which its card shows");
-    audit.Expect(weapon.maxRank > 1, weapon, "cannot be upgraded, as its maxRank is 1");
+    audit.ExpectField(weapon.maxRank > 1, weapon, "maxRank", "at 1 the weapon cannot be upgraded");
     if (!audit.Expect(skills.size() == StatList::weaponSkillCount && !std::ranges::count(skills, Ref<Skill>{}), weapon,
                       "needs an attack, a dash attack, a dash, an ability and an ultimate"))
         return;
     audit.Expect(skills[SkillSlot::Dash]->dash && skills[SkillSlot::Ultimate]->ultimate, weapon,
                  "its dash or its ultimate lacks the flag of that name");
     const Skill& attack = *skills[SkillSlot::Attack];
-    audit.Expect(attack.cycleActions || attack.skillCd <= longestAttackCooldown, attack,
-                 "each step of the combo spends a charge, so a cooldown breaks it");
+    audit.ExpectField(attack.cycleActions || attack.skillCd <= longestAttackCooldown, attack, "skillCd",
+                      "each step of the combo spends a charge, so a cooldown breaks it");
 }
 
 void CheckRune(Audit& audit, Equipment& rune)
@@ -74,7 +75,8 @@ void CheckModifiers(Audit& audit, GameData& data)
     audit.ExpectCount(DataField<std::vector<Ref<Overload>>>(data, "difficultyOverloads").size(), Least::difficulties,
                       data, "difficulty modifiers");
     const Overload& healCharge = *DataField<Ref<Overload>>(data, "healChargeOverload");
-    audit.Expect(!healCharge.stack && !healCharge.unique, healCharge, "the heal charge must not stack or be unique");
+    audit.ExpectField(!healCharge.stack, healCharge, "stack", "the heal charge must not stack");
+    audit.ExpectField(!healCharge.unique, healCharge, "unique", "the heal charge must not be unique");
 }
 
 } // namespace

@@ -229,8 +229,8 @@ void CheckWorld(Audit& audit)
         CheckBase(audit, run);
         CheckFights(audit, run);
         audit.ExpectCount(run.levelCircles.size(), Least::circles, run, "circles");
-        audit.Expect(run.currentMaxCircles == std::ssize(run.levelCircles), run,
-                     "currentMaxCircles is not the number of its circles");
+        audit.ExpectField(run.currentMaxCircles == std::ssize(run.levelCircles), run, "currentMaxCircles",
+                          "is not the number of its circles");
         for (int index = 0; index < std::ssize(run.levelCircles); ++index)
             CheckCircle(audit, *run.levelCircles[index], index);
     });
