@@ -39,7 +39,8 @@ struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : dataFolder(options.dataFolder), log(options.dataFolder / "game.log", options.logToTerminal),
           time(options.utcStart), random(options.seed), preferences(options.dataFolder),
-          credentials(options.dataFolder, options.useKeyring), input(options.touch), content(options.contentFolders),
+          credentials(options.dataFolder, options.useKeyring), input(options.touch),
+          content(options.contentFolders, options.keepFieldSources),
           cloud(options.cloudUrl, options.dataFolder / "cloud.db", options.cloudTimeout)
     {
     }

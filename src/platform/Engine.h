@@ -22,6 +22,7 @@ struct EngineOptions {
     bool touch = false;
     bool logToTerminal = true;
     bool useKeyring = false;                        ///< Otherwise secrets stay in memory.
+    bool keepFieldSources = false;                  ///< Keeps where templates wrote each field, for the content check.
     std::string cloudUrl;                           ///< Empty for the service inside the game.
     std::chrono::milliseconds cloudTimeout{15'000}; ///< On the wall clock, as the network knows no frames.
 };

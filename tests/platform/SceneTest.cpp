@@ -268,6 +268,8 @@ TEST_F(Templates, FaultOfAValueFromElsewhereSaysWhereItWasWritten)
 
 TEST_F(Templates, KeepWhereEachFieldWasWritten)
 {
+    options.keepFieldSources = true;
+    Restart();
     Write("lamp", "layer: Shot\nProbe: {label: lamp, number: 1}");
     Write("red", "base: lamp\nlet: {many: 3}\nProbe:\n  number: =many\n  others: [., .]");
     const Ref<Object> red = Content::Load("red");

@@ -251,9 +251,9 @@ Object& BuildTemplate(std::string_view path)
     BuildObjects(blueprint, nullptr);
     Sources sources;
     ReadComponents(blueprint, sources);
-    // Kept for the content check, which names the line of a value that breaks a rule.
-    for (auto& [entity, fields] : sources)
-        Content::Get().KeepSource(*entity, std::move(fields));
+    if (Content::Get().KeepsSources())
+        for (auto& [entity, fields] : sources)
+            Content::Get().KeepSource(*entity, std::move(fields));
     return *blueprint.object;
 }
 

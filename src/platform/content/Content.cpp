@@ -51,8 +51,9 @@ auto ReportingErrors(Read&& read) -> decltype(read())
 
 } // namespace
 
-Content::Content(std::vector<fs::path> folders)
-    : folders(std::move(folders)), registry(std::make_unique<ComponentRegistry>()), texts(std::make_unique<TextPool>())
+Content::Content(std::vector<fs::path> folders, bool keepSources)
+    : folders(std::move(folders)), registry(std::make_unique<ComponentRegistry>()), texts(std::make_unique<TextPool>()),
+      keepsSources(keepSources)
 {
 }
 

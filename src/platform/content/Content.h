@@ -15,8 +15,8 @@ class TextPool;
 /// them once, on first use.
 class Content : public Service<Content> {
 public:
-    /// Of several folders, the first that has a file wins.
-    explicit Content(std::vector<std::filesystem::path> folders);
+    /// Of several folders, the first that has a file wins. With `keepSources`, `SourceOf` answers.
+    explicit Content(std::vector<std::filesystem::path> folders, bool keepSources = false);
     ~Content();
 
     /// The template of that path. A missing or broken one is reported as a fault, once, and gives none.
@@ -60,8 +60,10 @@ public:
     ComponentRegistry& Registry() { return *registry; }
 
     /// The fields of a template's component, or the pose and switches of its object, as its files wrote them, each
-    /// with its file and line, for messages about their values. Null for what no template holds.
+    /// with its file and line, for messages about their values. Null for what no template holds, and unless the
+    /// content keeps sources, which the game does not, as they weigh as much as a third of all that it loads.
     static const DataNode* SourceOf(const Entity& entity);
+    bool KeepsSources() const { return keepsSources; }
     void KeepSource(const Entity& entity, DataNode fields);
 
     /// A reference that is resolved on first use. A `ContentError` then is reported as a fault and gives none.
@@ -82,5 +84,6 @@ private:
     std::map<std::string, Ref<Object>, std::less<>> templates;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::map<const Entity*, DataNode> sources;
+    bool keepsSources = false;
     std::vector<RefBase> deferred;
 };

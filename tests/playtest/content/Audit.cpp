@@ -98,6 +98,7 @@ Report CheckContent(const SessionOptions& options, int)
     const TemporaryFolder dataFolder;
     EngineOptions start = GameOptions(options);
     start.dataFolder = dataFolder.path;
+    start.keepFieldSources = true;
 
     Audit audit;
     const Engine engine{start};
