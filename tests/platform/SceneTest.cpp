@@ -5,7 +5,6 @@
 #include "support/EngineTest.h"
 
 using testing::AllOf;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -245,25 +244,11 @@ TEST_F(Templates, BytesThatAreNoTextAreNamedByFileAndLine)
     EXPECT_EQ(Content::Load("fine")->Get<Probe>()->label, "\xe2\x9c\x93 \xf0\x9f\x94\xa5");
 }
 
-TEST_F(Templates, FaultOfAValueFromElsewhereSaysWhereItWasWritten)
+TEST_F(Templates, BaseFromAVariableIsNamedByTheVariable)
 {
-    Write("typo", "Probe: {numbre: 1}");
-    const struct {
-        const char *yaml, *message;
-    } cases[] = {
-        // A variable that names a base is reported at its own line and under its own name.
-        {"let: {figure: no/file}\nchildren: {model: {base: =figure}}", "broken.yaml:1: figure: there is no file"},
-        // A user of a file that cannot be read says which of its entries is left with none.
-        {"Probe:\n  others:\n    - typo\n    - $\n", "broken.yaml:3: others: 'typo' cannot be read"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.yaml);
-        Restart();
-        Write("broken", c.yaml);
-        Content::Load("broken");
-        Content::Get().LoadReferenced();
-        EXPECT_THAT(TakeFaults(), Contains(HasSubstr(c.message)));
-    }
+    Write("broken", "let: {figure: no/file}\nchildren: {model: {base: =figure}}");
+    EXPECT_FALSE(Content::Load("broken"));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("broken.yaml:1: figure: there is no file")));
 }
 
 TEST_F(Templates, KeepWhereEachFieldWasWritten)

@@ -178,10 +178,7 @@ RefBase DataReader::ReadRef(const DataNode& node, Picker pick, const std::type_i
     const std::string_view path = node.text.substr(0, dollar);
     Content::Locate(node, path, ".yaml");
     return Content::Get().Defer([node, path, dollar, pickFrom]() -> Entity* {
-        // The file's own fault is reported once; this says which of its users is left with none.
         const Ref<Object> top = Content::Load(path);
-        if (!top)
-            node.Fail(fmt::format("'{}' cannot be read, so this is none", path));
-        return pickFrom(FindByName(*top, node.text.substr(dollar), node), node);
+        return top ? pickFrom(FindByName(*top, node.text.substr(dollar), node), node) : nullptr;
     });
 }

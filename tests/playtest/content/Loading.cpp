@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,29 @@ void LoadUnusedTemplates(Audit& audit)
     }
 }
 
+/// The templates that a value names, with or without a part after '$'.
+void ForEachNamedTemplate(const DataNode& value, const std::function<void(const DataNode&, std::string_view)>& visit)
+{
+    if (value.IsScalar() && value.text.find('/') != std::string_view::npos && !value.text.starts_with('$'))
+        visit(value, value.text.substr(0, value.text.find('$')));
+    for (const DataNode& item : value.items)
+        ForEachNamedTemplate(item, visit);
+}
+
+/// A file that cannot be read has been reported itself. This says which entries of its users are left with none.
+void ReportUsersOfBrokenFiles(Audit& audit)
+{
+    const auto reportBroken = [&](const DataNode& value, std::string_view path) {
+        if (Content::Get().HasBuilt(path) && !Content::Load(path))
+            audit.problems.insert(fmt::format("{}: '{}' cannot be read, so this is none", value.Where(), path));
+    };
+    for (const auto& entry : audit.templates)
+        entry.second->ForEachInTree<Component>([&](const Component& component) {
+            if (const DataNode* fields = Content::SourceOf(component))
+                ForEachNamedTemplate(*fields, reportBroken);
+        });
+}
+
 } // namespace
 
 void LoadEverything(Audit& audit)
@@ -114,4 +138,5 @@ void LoadEverything(Audit& audit)
     for (const std::string& path : Content::List("", ".yaml"))
         if (Content::Get().HasBuilt(path) && Content::Load(path))
             audit.templates.emplace_back(path, Content::Load(path));
+    ReportUsersOfBrokenFiles(audit);
 }
