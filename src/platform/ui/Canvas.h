@@ -21,6 +21,11 @@ public:
 
     DATA_FIELDS(space, order)
 
+    /// Moves a canvas in the world across the screen by this much, in canvas units, after it has been projected. What
+    /// floats over the world sets it to keep clear of the screen's panels and of each other.
+    Vec2 shift{0};
+    bool crowdedOut = false; ///< Left undrawn, as it had no place on the screen where it could be read.
+
     static float PixelsPerUnit();
     static Box ScreenBounds(); ///< In canvas units.
     static Vec2 ToScreen(const Vec2& canvasPoint);

@@ -79,7 +79,8 @@ std::vector<const Canvas*> CanvasesOf(CanvasSpace space, const Mat4& toPixels, c
 
     std::vector<const Canvas*> canvases;
     for (const Canvas* canvas : Widgets::Get().canvases.All())
-        if (canvas->space == space && (space != CanvasSpace::World || nearScreen.Contains(place(canvas))))
+        if (canvas->space == space && !canvas->crowdedOut &&
+            (space != CanvasSpace::World || nearScreen.Contains(place(canvas))))
             canvases.push_back(canvas);
     std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
         return std::pair{canvas->order, space == CanvasSpace::World ? -place(canvas).z : 0};
@@ -101,8 +102,10 @@ void BuildDrawList(DrawList& list, const Mat4* viewProjection)
     const Ref<Pressable> hovered = Widgets::Get().Hovered();
     const auto paintPass = [&](CanvasSpace space, const Mat4& toPixels, std::vector<WidgetBatch>& batches) {
         Painter painter{atlas, list.vertices, batches};
-        for (const Canvas* canvas : CanvasesOf(space, toPixels, screen))
-            PaintTree(painter, hovered, *canvas->object, {}, toPixels, {screen});
+        for (const Canvas* canvas : CanvasesOf(space, toPixels, screen)) {
+            const Vec3 shift{canvas->shift * Canvas::PixelsPerUnit(), 0};
+            PaintTree(painter, hovered, *canvas->object, {}, ComposeMatrix(shift, {}, Vec3{1}) * toPixels, {screen});
+        }
     };
 
     const Vec3 middle{screen.Center(), 0};

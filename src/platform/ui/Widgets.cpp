@@ -7,6 +7,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/WorldLayout.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ void Widgets::EndFrame()
     for (Rect* rect : rects.All())
         if (rect)
             rect->FollowSize();
+    for (WorldLayout* layout : worldLayouts.All())
+        if (layout)
+            Scene::Guard(*layout, [&] { layout->ArrangeWorld(); });
 }
 
 Box Widgets::ScreenBox(const Object& widget)

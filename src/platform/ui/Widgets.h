@@ -11,6 +11,7 @@ class Pressable;
 class Rect;
 class ScrollList;
 class TextField;
+class WorldLayout;
 
 /// Keeps the widgets laid out and routes pointers and keys to them. It needs no window.
 class Widgets : public Service<Widgets>, private InputListener {
@@ -19,12 +20,13 @@ public:
     RunningList<Canvas> canvases;
     RunningList<Rect> rects;
     RunningList<Layout> layouts;
+    RunningList<WorldLayout> worldLayouts;
     std::vector<Ref<Pressable>> pressables;
 
     /// Follows the screen's size, then runs the queued input.
     void BeginFrame();
 
-    /// Lays out what the frame has changed.
+    /// Lays out what the frame has changed, the screen first and then what stands in the world.
     void EndFrame();
 
     /// Where a widget of a screen canvas lies, in pixels.
