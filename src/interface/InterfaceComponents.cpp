@@ -27,6 +27,7 @@
 #include "interface/SpriteBehavior.h"
 #include "interface/SpriteTransformAnimation.h"
 #include "interface/TitleScreen.h"
+#include "interface/WorldLabels.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -79,4 +80,5 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
         .Bind("TurnOnCredits", &TitleScreen::TurnOnCredits)
         .Bind("TurnOnLanguage", &TitleScreen::TurnOnLanguage)
         .Bind("SetLanguage", &TitleScreen::SetLanguage);
+    registry.Add<WorldLabels>("WorldLabels");
 }

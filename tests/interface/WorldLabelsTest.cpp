@@ -1,0 +1,95 @@
+#include "interface/WorldLabels.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The camera sees 18 units of the world from top to bottom, which the screen shows as 720 canvas units.
+constexpr float unitsPerMetre = 40;
+
+class FloatingLabels : public EngineTest {
+protected:
+    FloatingLabels()
+    {
+        options.registerComponents = [](ComponentRegistry& registry) { registry.Add<WorldLabels>("WorldLabels"); };
+    }
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        hud = Spawn(R"(
+WorldLabels: {panels: [$screen/bars]}
+children:
+  camera: {position: [0, 0, -50], Camera: {size: 9}}
+  screen:
+    Canvas: {}
+    children: {bars: {Rect: {position: [0, 0], size: [200, 100]}, Image: {}}}
+)");
+    }
+
+    /// A name that floats at that point of the world.
+    Ref<Canvas> SpawnLabel(const Vec2& at)
+    {
+        const Ref<Object> label = Spawn(fmt::format(R"(
+position: [{}, {}, 0]
+scale: 0.025
+Canvas: {{space: world}}
+children: {{name: {{Rect: {{size: [120, 24]}}, Image: {{}}}}}}
+)",
+                                                    at.x, at.y));
+        return label->Get<Canvas>();
+    }
+
+    static Box Drawn(const Canvas& label) { return WorldLabels::OnScreen(label, *Camera::Main()); }
+    static Box Bars() { return {{-100, -50}, {100, 50}}; }
+    static bool Overlap(const Box& a, const Box& b) { return !a.Intersection(b).IsEmpty(); }
+    static bool Inside(const Box& inner, const Box& outer) { return inner.Intersection(outer).Size() == inner.Size(); }
+
+    Ref<Object> hud;
+};
+
+TEST_F(FloatingLabels, ALabelStepsOutFromUnderAPanelByTheShortestWayAndReturnsWhenItCloses)
+{
+    // Labels under the panel's middle, nearer its right edge, and near its top.
+    const struct {
+        Vec2 at;
+        Vec2 way;
+    } cases[] = {{{0, 0.3f}, {0, 1}}, {{2.5f, 0}, {1, 0}}, {{0, -1.1f}, {0, -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x * 10 + c.at.y);
+        const Ref<Canvas> label = SpawnLabel(c.at);
+        RunFrames();
+        EXPECT_FALSE(Overlap(Drawn(*label), Bars()));
+        EXPECT_GT(glm::dot(label->shift, c.way), 0);
+        EXPECT_NEAR(glm::dot(label->shift, Vec2{c.way.y, c.way.x}), 0, 0.01f) << "it moves along one axis only";
+        EXPECT_LT(glm::length(label->shift), 100 + 60 + 12) << "no farther than across the panel";
+
+        hud->Find("screen/bars")->SetActive(false);
+        RunSeconds(1);
+        EXPECT_NEAR(glm::length(label->shift), 0, 0.5f);
+        EXPECT_NEAR(Drawn(*label).Center().x, c.at.x * unitsPerMetre, 0.5f);
+        hud->Find("screen/bars")->SetActive(true);
+        Destroy(label->object);
+        RunFrames();
+    }
+}
+
+TEST_F(FloatingLabels, LabelsAtOneSpotStackWithTheFirstInPlace)
+{
+    std::vector<Ref<Canvas>> labels;
+    for (int i = 0; i < 4; ++i)
+        labels.push_back(SpawnLabel({-6, 6}));
+    RunSeconds(1);
+
+    EXPECT_EQ(labels[0]->shift, Vec2{0});
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(Overlap(Drawn(*labels[i]), Drawn(*labels[j]))) << i << " and " << j;
+    for (const Ref<Canvas>& label : labels)
+        EXPECT_TRUE(Inside(Drawn(*label), Canvas::ScreenBounds())) << "each stays on the screen";
+}
+
+} // namespace
