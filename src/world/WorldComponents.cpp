@@ -6,6 +6,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "world/DialogObj.h"
 #include "world/DialogSet.h"
+#include "world/ExitMarker.h"
 #include "world/FightScene.h"
 #include "world/Intellects/TestBotIntellect.h"
 #include "world/Level.h"
@@ -24,6 +25,7 @@ void RegisterWorldComponents(ComponentRegistry& registry)
     registry.Add<DecorationObject>("DecorationObject");
     registry.Add<DialogObj>("DialogObj");
     registry.Add<DialogSet>("DialogSet");
+    registry.Add<ExitMarker>("ExitMarker");
     registry.Add<FightScene>("FightScene");
     registry.Add<GrassBehavior>("GrassBehavior");
     registry.Add<Level>("Level");

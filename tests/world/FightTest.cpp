@@ -2,6 +2,7 @@
 
 #include "core/MusicManager.h"
 #include "core/Overload.h"
+#include "world/ExitMarker.h"
 #include "world/FightScene.h"
 #include "world/LootPoint.h"
 
@@ -91,6 +92,32 @@ TEST_F(Fight, ExitsStayShutUntilTheLastBodyIsGone)
     EXPECT_FALSE(room->forwardBlockObj->IsActive());
     EXPECT_TRUE(room->backBlockObj->IsActive());
     EXPECT_EQ(Track(), Vec2i(TrackList::Level, 2));
+}
+
+TEST_F(Fight, AnExitShowsItsSignOnlyWhileTheWayThroughIsOpen)
+{
+    const Ref<Room> room = RoomWith("");
+    // In the order of the chain: out of the start room into the fight, and on out of the fight.
+    const std::vector<Ref<ExitMarker>> markers = All<ExitMarker>();
+    const auto shown = [&](int index) { return markers.at(index)->sign->IsActive(); };
+    RunFrames();
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+
+    room->SetFight();
+    RunFrames();
+    EXPECT_FALSE(shown(0)) << "the fight has shut the way back";
+    EXPECT_FALSE(shown(1)) << "the fight's gate is down";
+
+    RunFrames(2);
+    while (room->level->alarmContainer->ChildCount() > 0) {
+        Kill(Enemy(0));
+        RunSeconds(2);
+    }
+    RunSeconds(0.5);
+    ASSERT_FALSE(level->alarm);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
 }
 
 TEST_F(Fight, ARoomWithoutEnemiesOnlyShutsTheWayBack)

@@ -1,0 +1,65 @@
+#include "world/ExitMarker.h"
+
+#include "platform/render/Camera.h"
+#include "world/Level.h"
+#include "world/Room.h"
+
+namespace {
+
+/// A room begins where the one before it ends, within this much.
+constexpr float sameSpot = 0.5f;
+
+bool IsShut(const Ref<Object>& gate)
+{
+    return gate && gate->IsActiveInScene();
+}
+
+} // namespace
+
+bool ExitMarker::IsOpen() const
+{
+    return room && !IsShut(room->forwardBlockObj) && !IsShut(NextRoomsEntrance());
+}
+
+void ExitMarker::OnStart()
+{
+    for (Ref<Object> above = object->Parent(); above && !room; above = above->Parent())
+        room = above->Get<Room>();
+}
+
+void ExitMarker::OnFrame()
+{
+    const bool open = IsOpen();
+    if (sign->IsActive() != open)
+        sign->SetActive(open);
+    if (open)
+        FaceTheCamera();
+}
+
+Ref<Object> ExitMarker::NextRoomsEntrance() const
+{
+    // The first room of a level has no level of its own: it hangs under the level like the others.
+    const Ref<Object> levelObject = room->object->Parent();
+    const Ref<Level> level = levelObject ? levelObject->Get<Level>() : Ref<Level>{};
+    if (!level || !room->endPoint)
+        return {};
+    const Vec3 end = room->endPoint->Position();
+    for (const Ref<Room>& next : level->Rooms())
+        if (next && next != room && glm::distance(next->object->Position(), end) < sameSpot)
+            return next->backBlockObj;
+    return {};
+}
+
+void ExitMarker::FaceTheCamera()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    sign->SetRotation(camera->object->Rotation());
+    const Vec3 here = object->Position();
+    const Vec2 way = camera->WorldToScreenPoint(here + object->Forward()) - camera->WorldToScreenPoint(here);
+    if (glm::dot(way, way) < 1e-10f)
+        return;
+    const float degrees = glm::degrees(std::atan2(way.y, way.x)) - 90;
+    arrow->SetLocalRotation(AngleAxis(degrees, Vec3{0, 0, 1}));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+class Room;
+
+/// The sign at a room's way out. It shows only while the way is open: while the fight's gate at this exit is down and
+/// the next room has not shut its entrance behind the hero. It points along the way, as the camera sees it.
+class ExitMarker final : public Component {
+public:
+    Ref<Object> sign;  ///< Turned like the camera; its widgets point up, and it turns them along the way.
+    Ref<Object> arrow; ///< What turns toward the way out.
+
+    DATA_FIELDS(sign, arrow)
+
+    bool IsOpen() const;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Ref<Object> NextRoomsEntrance() const;
+    void FaceTheCamera();
+
+    Ref<Room> room;
+};
