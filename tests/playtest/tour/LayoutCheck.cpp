@@ -1,7 +1,14 @@
 #include "tour/LayoutCheck.h"
 
+#include "autopilot/FloorMap.h"
+#include "combat/TargetHpView.h"
 #include "harness/Hands.h"
+#include "harness/Session.h"
 #include "interface/AchievementElement.h"
+#include "interface/ActionHud.h"
+#include "interface/SpriteBehavior.h"
+#include "interface/WorldLabels.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -9,6 +16,10 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
+#include "world/ExitMarker.h"
+#include "world/Level.h"
+#include "world/LevelManager.h"
+#include "world/Room.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +33,12 @@ constexpr float tolerance = 0.5f;
 constexpr float faintestText = 0.1f;
 constexpr float faintestCover = 0.5f;
 constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
+
+/// Two labels may touch by this much, in canvas units, as a shaken number does for a moment.
+constexpr float labelTouch = 3;
+// In units of the world
+constexpr float doorReach = 10;
+constexpr float oneDoor = 8;
 
 /// A text, or else something that hides the texts under it.
 struct Mark {
@@ -129,7 +146,128 @@ void CheckTarget(const Pressable& widget, std::vector<std::string>& problems)
         problems.push_back(fmt::format("{} is a target of only {} by {}", widget.object->Path(), size.x, size.y));
 }
 
+/// A piece of the HUD that is drawn solid enough to hide what floats under it.
+struct Piece {
+    const Object* widget;
+    Box box;
+};
+
+void GatherPieces(const Object& widget, std::vector<Piece>& pieces)
+{
+    Box box;
+    if (const Ref<Text> text = widget.Get<Text>();
+        text && text->IsRunning() && text->color.a >= faintestText && !text->text.empty())
+        pieces.push_back({&widget, InkOf(*text)});
+    else if (const Ref<Image> image = widget.Get<Image>();
+             image && image->IsRunning() && !image->additive && image->color.a >= faintestCover)
+        pieces.push_back({&widget, OnCanvas(widget, BoundsOf(widget))});
+    for (const Object& child : widget.Children())
+        if (child.IsActive())
+            GatherPieces(child, pieces);
+}
+
+std::vector<Piece> HudPieces(const ActionHud& hud)
+{
+    std::vector<Piece> pieces;
+    for (const Object* panel : {hud.main.Get(), hud.bossHpView->object.Get(), hud.systemMsgFrame->object.Get(),
+                                hud.systemMsgFrame2->object.Get()})
+        if (panel->IsActiveInScene())
+            GatherPieces(*panel, pieces);
+    return pieces;
+}
+
+/// Its first text, or what it is when it has none.
+std::string LabelOf(const Canvas& label)
+{
+    std::string said;
+    label.object->ForEachInTree<Text>([&](const Text& text) {
+        if (said.empty() && text.IsRunning())
+            said = text.text;
+    });
+    for (Ref<Object> above = label.object; above; above = above->Parent())
+        if (above->Get<ExitMarker>())
+            return "the sign at a way out";
+    if (said.empty())
+        return "the bars over " + label.object->Parent()->Path();
+    if (std::ranges::all_of(said, [](unsigned char sign) { return std::isdigit(sign) || sign == '+'; }))
+        return "a number";
+    return fmt::format("\"{}\"", said);
+}
+
+bool Crosses(const Box& a, const Box& b, float by)
+{
+    const Vec2 shared = a.Intersection(b).Size();
+    return shared.x > by && shared.y > by;
+}
+
+void CheckLabels(std::vector<std::string>& problems)
+{
+    const Ref<ActionHud> hud = Session::Hud();
+    const Ref<Camera> camera = Camera::Main();
+    if (!hud || hud->blockInput || !camera)
+        return;
+
+    const std::vector<Piece> pieces = HudPieces(*hud);
+    std::vector<std::pair<const Canvas*, Box>> labels;
+    for (const Canvas* canvas : Widgets::Get().canvases.All())
+        if (canvas->space == CanvasSpace::World)
+            if (const Box box = WorldLabels::OnScreen(*canvas, *camera);
+                !box.IsEmpty() && !box.Intersection(Canvas::ScreenBounds()).IsEmpty())
+                labels.emplace_back(canvas, box);
+
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        for (const Piece& piece : pieces)
+            if (Crosses(label->second, piece.box, tolerance))
+                problems.push_back(fmt::format("{} floats under {}", LabelOf(*label->first), piece.widget->Path()));
+        for (auto other = std::next(label); other != labels.end(); ++other)
+            if (Crosses(label->second, other->second, labelTouch))
+                problems.push_back(fmt::format("{} floats over {}", LabelOf(*other->first), LabelOf(*label->first)));
+    }
+}
+
+bool IsShown(const ExitMarker& marker)
+{
+    bool drawn = false;
+    marker.object->ForEachInTree<Canvas>(
+        [&](const Canvas& canvas) { drawn = drawn || (canvas.IsRunning() && canvas.object->IsActiveInScene()); });
+    return drawn;
+}
+
+void CheckExits(std::vector<std::string>& problems)
+{
+    const Ref<Level> level = Session::Levels() ? Session::Levels()->CurrentLevel() : Ref<Level>{};
+    if (!level)
+        return;
+    std::vector<const Object*> shut;
+    for (const Ref<Room>& room : level->Rooms())
+        for (const Ref<Object>& gate : {room->forwardBlockObj, room->backBlockObj})
+            if (gate && gate->IsActiveInScene())
+                shut.push_back(gate.Get());
+
+    std::vector<Vec3> signs;
+    level->object->ForEachInTree<ExitMarker>([&](const ExitMarker& marker) {
+        if (!IsShown(marker))
+            return;
+        const Vec3 here = marker.sign->Position();
+        const auto near = [&](const Vec3& there) { return LevelDistance(here, there) < doorReach; };
+        for (const Object* gate : shut)
+            if (near(gate->Position()))
+                problems.push_back(fmt::format("a sign points at the shut {}", gate->Path()));
+        if (std::ranges::any_of(signs, [&](const Vec3& sign) { return LevelDistance(here, sign) < oneDoor; }))
+            problems.push_back(fmt::format("two signs stand at the way out of {}", marker.object->Path()));
+        signs.push_back(here);
+    });
+}
+
 } // namespace
+
+std::vector<std::string> WorldProblems()
+{
+    std::vector<std::string> problems;
+    CheckLabels(problems);
+    CheckExits(problems);
+    return problems;
+}
 
 std::vector<std::string> LayoutProblems()
 {

@@ -89,6 +89,7 @@ public:
         while (!done()) {
             Tour::Require(tour.session.Seconds() < deadline, "the run to get somewhere");
             autopilot.Step();
+            tour.Watch(fmt::format("circle-{}", Circle()));
             VisitInterruptions();
             VisitFight();
         }

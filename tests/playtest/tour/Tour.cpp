@@ -36,6 +36,19 @@ void Tour::Visit(std::string_view screen, double afterSeconds)
     session.Shoot(fmt::format("{:02}-{}", screens.size(), screen));
 }
 
+void Tour::Watch(std::string_view where)
+{
+    constexpr int mostPictures = 12;
+    bool fresh = false;
+    for (const std::string& problem : WorldProblems())
+        if (problems.insert(problem).second) {
+            fmt::print("{}: {}\n", where, problem);
+            fresh = true;
+        }
+    if (fresh && faultsPictured < mostPictures)
+        session.Shoot(fmt::format("fault-{:02}-{}", ++faultsPictured, where));
+}
+
 void Tour::Require(bool holds, std::string_view expectation)
 {
     if (!holds)

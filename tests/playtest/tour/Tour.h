@@ -23,6 +23,8 @@ public:
     Report Walk(std::initializer_list<void (*)(Tour&)> legs);
 
     void Visit(std::string_view screen, double afterSeconds = settleTime);
+    /// Looks over what floats in the world in this frame of play, and takes a picture of the first few faults.
+    void Watch(std::string_view where);
     bool HasVisited(const std::string& screen) const { return screens.contains(screen); }
     static void Require(bool holds, std::string_view expectation);
     void Await(std::string_view expectation, const std::function<bool()>& condition);
@@ -41,6 +43,7 @@ public:
 private:
     std::set<std::string> screens;
     std::set<std::string> problems;
+    int faultsPictured = 0;
 };
 
 // The legs. Each begins where the one before has ended.
