@@ -1,5 +1,6 @@
 #include "combat/Action.h"
 #include "combat/Projectile.h"
+#include "combat/Scaling.h"
 #include "combat/Skill.h"
 #include "content/Audit.h"
 #include "core/StatList.h"
@@ -19,17 +20,22 @@ void CheckSkill(Audit& audit, const Skill& skill)
 void CheckBotPause(Audit& audit, const Skill& skill)
 {
     for (const Ref<Action>& action : skill.actions) {
-        if (!action || action->botPauseTime <= 0 || action->botPauseTime >= action->lockTime)
+        // The action's own speed stretches its lock, and the caster's attack speed shortens both alike.
+        const float lock = DividedBy(action ? action->lockTime : 0, action ? action->actionSpeedMod : 1);
+        if (!action || action->botPauseTime <= 0 || action->botPauseTime >= lock)
             continue;
+        const std::string lockText = action->actionSpeedMod == 1 ? fmt::format("{}", lock)
+                                                                 : fmt::format("{} (with its actionSpeedMod of {})",
+                                                                               lock, action->actionSpeedMod);
         // Point at whichever of the two the foe's own file changed.
         if (audit.WritesOwn(*action, "lockTime") && !audit.WritesOwn(*action, "botPauseTime"))
             audit.ExpectField(false, *action, "lockTime",
                               fmt::format("{} is longer than the botPauseTime of {}, so the bot does not pause",
-                                          action->lockTime, action->botPauseTime));
+                                          lockText, action->botPauseTime));
         else
             audit.ExpectField(false, *action, "botPauseTime",
                               fmt::format("{} is shorter than the lockTime of {}, so the bot does not pause",
-                                          action->botPauseTime, action->lockTime));
+                                          action->botPauseTime, lockText));
     }
 }
 
