@@ -1,5 +1,7 @@
 #include "world/ExitMarker.h"
 
+#include "combat/Character.h"
+#include "core/GameSystem.h"
 #include "platform/render/Camera.h"
 #include "world/Level.h"
 #include "world/Room.h"
@@ -29,10 +31,10 @@ void ExitMarker::OnStart()
 
 void ExitMarker::OnFrame()
 {
-    const bool open = IsOpen();
-    if (sign->IsActive() != open)
-        sign->SetActive(open);
-    if (open)
+    const bool shown = IsOpen() && !IsReached();
+    if (sign->IsActive() != shown)
+        sign->SetActive(shown);
+    if (shown)
         FaceTheCamera();
 }
 
@@ -48,6 +50,15 @@ Ref<Object> ExitMarker::NextRoomsEntrance() const
         if (next && next != room && glm::distance(next->object->Position(), end) < sameSpot)
             return next->backBlockObj;
     return {};
+}
+
+bool ExitMarker::IsReached() const
+{
+    const Ref<Character> hero = GameSystem::Instance()->GetPlayerCharacter();
+    if (!hero)
+        return false;
+    const Vec3 apart = hero->object->Position() - sign->Position();
+    return glm::length(Vec2{apart.x, apart.z}) < reach;
 }
 
 void ExitMarker::FaceTheCamera()

@@ -5,13 +5,15 @@
 class Room;
 
 /// The sign at a room's way out. It shows only while the way is open: while the fight's gate at this exit is down and
-/// the next room has not shut its entrance behind the hero. It points along the way, as the camera sees it.
+/// the next room has not shut its entrance behind the hero. It points along the way, as the camera sees it, and steps
+/// aside for the hero who has reached it, as it is drawn over everything in the world.
 class ExitMarker final : public Component {
 public:
-    Ref<Object> sign;  ///< Turned like the camera; its widgets point up, and it turns them along the way.
-    Ref<Object> arrow; ///< What turns toward the way out.
+    Ref<Object> sign;   ///< Turned like the camera; its widgets point up, and it turns them along the way.
+    Ref<Object> arrow;  ///< What turns toward the way out.
+    float reach = 3.5f; ///< How near the hero comes, along the ground, before the sign goes.
 
-    DATA_FIELDS(sign, arrow)
+    DATA_FIELDS(sign, arrow, reach)
 
     bool IsOpen() const;
 
@@ -20,6 +22,7 @@ private:
     void OnFrame() override;
 
     Ref<Object> NextRoomsEntrance() const;
+    bool IsReached() const;
     void FaceTheCamera();
 
     Ref<Room> room;
