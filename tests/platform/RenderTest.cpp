@@ -186,4 +186,23 @@ TEST_F(Drawing, AFigureThatShowsThroughOthersKeepsItsOwnColoursWhereItIsSeen)
     EXPECT_NE(At(picture, {3, 7, 0}), Rgb(255, 255, 255));
 }
 
+TEST_F(Drawing, TheLightOfAMarkedFigureShowsFaintlyWhereItIsHidden)
+{
+    Spawn(R"(
+        Camera: {}
+        children:
+          wall: {position: [0, 4, 4], Mesh: {shapes: [{box: [20, 4, 2], color: 0000ff, emissive: 1}]}}
+          foe:
+            position: [-3, 4, 8]
+            Silhouette: {color: 00ff00/0, showsLight: true}
+            children: {glint: {Mesh: {additive: true, shapes: [{box: 1, color: ff0000}]}}}
+          hero:
+            position: [3, 4, 8]
+            Silhouette: {color: 00ff00/0, overFigures: true}
+            children: {slash: {Mesh: {additive: true, shapes: [{box: 1, color: ff0000}]}}})");
+    const Bitmap picture = renderer->Screenshot();
+    EXPECT_NEAR(At(picture, {-3, 4, 0}).r, 128, 2);
+    EXPECT_EQ(At(picture, {3, 4, 0}), Rgb(0, 0, 255));
+}
+
 } // namespace

@@ -49,6 +49,15 @@ Vec2 Perpendicular(const Vec2& vector)
     return {-vector.y, vector.x};
 }
 
+/// As for meshes, the nearest silhouette above counts.
+bool ShowsLightBehind(const Object& object)
+{
+    for (const Object* above = &object; above; above = above->Parent().Get())
+        if (const Silhouette* silhouette = above->Get<Silhouette>().Get(); silhouette && silhouette->IsRunning())
+            return silhouette->showsLight;
+    return false;
+}
+
 } // namespace
 
 EffectPainter::EffectPainter(const CameraView& view, WorldBatch& batch)
@@ -74,8 +83,12 @@ void EffectPainter::Paint(const Glow& glow)
 
 void EffectPainter::Paint(const ParticleSystem& system)
 {
+    const size_t firstVertex = batch.vertices.size();
+    const size_t firstIndex = batch.indices[WorldBatch::Blended].size();
     for (size_t i = 0; i < system.Count(); ++i)
         PaintParticle(system, system.View(i));
+    if (system.additive && firstIndex < batch.indices[WorldBatch::Blended].size() && ShowsLightBehind(*system.object))
+        batch.RepeatBehind(firstVertex, firstIndex);
     batch.CloseLayer(view.Point(system.object->Position()).z);
 }
 

@@ -13,8 +13,6 @@ constexpr float rimFill = 0.15f;  ///< The share of the rim light that also reac
 constexpr float figureLamps =
     0.4f; ///< The share of the lamps' light that a figure takes, which the rim lights already.
 constexpr float clearMiddle = 0.4f; ///< The vignette begins here, as a squared distance that is 2 in the corners.
-constexpr float silhouetteLead =
-    0.4f; ///< How far a figure must be behind what hides it to show its silhouette, so that no foot in the floor does.
 constexpr float silhouetteFace =
     0.6f; ///< The share of its silhouette's strength that a face turned to the camera shows.
 
@@ -90,6 +88,7 @@ MeshPainter::MeshPainter(const CameraView& view, const Visuals& visuals, Geometr
 MeshPainter::Finish MeshPainter::FigureFinish(const Vec4& tint, float rim, bool additive, const Silhouette* silhouette)
 {
     Finish finish{tint, rim, additive, WorldBatch::Figures};
+    finish.lightBehind = additive && silhouette && silhouette->showsLight;
     if (!silhouette || additive)
         return finish;
     finish.silhouette = BlendColor(Faded(silhouette->color, tint.a), false);
@@ -110,8 +109,11 @@ void MeshPainter::Paint(const Shown<Mesh>& shown)
         return;
 
     const Vec4 tint = Faded(mesh.tint, mesh.opacity);
-    const Finish finish = mesh.rim > 0 ? FigureFinish(tint, mesh.rim, mesh.additive, shown.silhouette)
-                                       : Finish{tint, mesh.rim, mesh.additive, WorldBatch::Scenery};
+    Finish finish = FigureFinish(tint, mesh.rim, mesh.additive, shown.silhouette);
+    if (mesh.rim <= 0) {
+        finish.solidPass = WorldBatch::Scenery;
+        finish.silhouette = {};
+    }
     for (const Geometry::Chunk& chunk : geometry.chunks)
         PaintChunk(chunk, toView, finish);
 }
@@ -183,7 +185,10 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
         color = Lerp(figure ? KeepingHue(color) : glm::min(color, 1.0f), fog, Fog(vertex.position, vignette));
         vertex.color = BlendColor({color, own.a}, finish.additive);
     }
+    const size_t firstIndex = batch.indices[pass].size();
     batch.CloseFace(pass, face.cornerCount);
+    if (finish.lightBehind && pass == WorldBatch::Blended)
+        batch.RepeatBehind(first, firstIndex);
     if (finish.silhouette.a > 0)
         PaintSilhouette(first, face.cornerCount, normal, finish);
 }
@@ -195,7 +200,7 @@ void MeshPainter::PaintSilhouette(size_t first, int cornerCount, const Vec3& nor
     const PackedColor color{Vec4{finish.silhouette} * (silhouetteFace + (1 - silhouetteFace) * grazing) + 0.5f};
     for (int i = 0; i < cornerCount; ++i) {
         const Vec3 position = batch.vertices[first + i].position;
-        batch.vertices.push_back({position - Vec3{0, 0, silhouetteLead}, color});
+        batch.vertices.push_back({position - Vec3{0, 0, WorldBatch::hiddenLead}, color});
     }
     batch.CloseFace(finish.silhouettePass, cornerCount);
 }

@@ -44,6 +44,7 @@ private:
         WorldBatch::Pass solidPass;
         PackedColor silhouette{}; ///< Clear when it has none.
         WorldBatch::Pass silhouettePass = WorldBatch::BehindScenery;
+        bool lightBehind = false; ///< It is the light of a figure that has a silhouette.
     };
 
     static Finish FigureFinish(const Vec4& tint, float rim, bool additive, const Silhouette* silhouette);

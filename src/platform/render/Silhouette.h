@@ -9,6 +9,7 @@ class Silhouette final : public Component {
 public:
     Color color{1, 1, 1, 0.5f}; ///< Laid over what hides the figure.
     bool overFigures = false;   ///< Also shows through other figures, which are drawn before these.
+    bool showsLight = false;    ///< The light of its effects, such as a wind-up's glint, shows faintly through scenery.
 
-    DATA_FIELDS(color, overFigures)
+    DATA_FIELDS(color, overFigures, showsLight)
 };

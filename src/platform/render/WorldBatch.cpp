@@ -8,6 +8,19 @@ void WorldBatch::Clear()
         pass.clear();
 }
 
+void WorldBatch::RepeatBehind(size_t firstVertex, size_t firstIndex)
+{
+    const size_t lastVertex = vertices.size();
+    const auto offset = static_cast<std::uint32_t>(lastVertex - firstVertex);
+    vertices.reserve(lastVertex + offset);
+    for (size_t i = firstVertex; i < lastVertex; ++i)
+        vertices.push_back({vertices[i].position - Vec3{0, 0, hiddenLead},
+                            PackedColor{Vec4{vertices[i].color} * lightBehindShare + 0.5f}});
+    const std::vector<std::uint32_t>& blended = indices[Blended];
+    for (size_t i = firstIndex; i < blended.size(); ++i)
+        indices[LightBehind].push_back(blended[i] + offset);
+}
+
 void WorldBatch::CloseLayer(float depth)
 {
     const size_t begin = layers.empty() ? 0 : layers.back().end;

@@ -10,11 +10,15 @@ struct WorldBatch {
     /// In the order of drawing. Shadows come before the figures, so they never darken the feet that stand in them.
     /// A silhouette is drawn only where its figure is hidden, and only once on each pixel. Those that show through
     /// scenery alone come before any figure, which then covers them. Those that show through figures too come after
-    /// them, and after their own figures, which would otherwise hide parts of themselves.
-    enum Pass { Scenery, Shadows, BehindScenery, Figures, Foremost, BehindAll, Blended, PassCount };
+    /// them, and after their own figures, which would otherwise hide parts of themselves. The light of an effect that
+    /// belongs to such a figure, such as the glint of a wind-up, comes last, only where it is hidden, and fainter.
+    enum Pass { Scenery, Shadows, BehindScenery, Figures, Foremost, BehindAll, Blended, LightBehind, PassCount };
 
     static constexpr bool IsSolid(Pass pass) { return pass == Scenery || pass == Figures || pass == Foremost; }
-    static constexpr bool IsSilhouette(Pass pass) { return pass == BehindScenery || pass == BehindAll; }
+    static constexpr bool IsHidden(Pass pass)
+    {
+        return pass == BehindScenery || pass == BehindAll || pass == LightBehind;
+    }
 
     struct Vertex {
         Vec3 position;
@@ -40,6 +44,13 @@ struct WorldBatch {
         indices[pass].push_back(b);
         indices[pass].push_back(c);
     }
+
+    static constexpr float lightBehindShare = 0.5f; ///< The strength of hidden light.
+    static constexpr float hiddenLead =
+        0.4f; ///< How far a thing must be behind what hides it to show there, so that no foot in the floor does.
+
+    /// Adds the blended triangles from that index on, which use only the vertices from that one on, to `LightBehind`.
+    void RepeatBehind(size_t firstVertex, size_t firstIndex);
 
     /// The blended triangles that were added since the last call are sorted as one, by this depth.
     void CloseLayer(float depth);

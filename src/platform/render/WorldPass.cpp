@@ -50,7 +50,7 @@ void WorldPass::Draw(const CameraView& view)
         const bool solid = WorldBatch::IsSolid(kind);
         solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDepthMask(solid);
-        glDepthFunc(WorldBatch::IsSilhouette(kind) ? GL_GREATER : GL_LEQUAL);
+        glDepthFunc(WorldBatch::IsHidden(kind) ? GL_GREATER : GL_LEQUAL);
         Mark(kind);
         stream.DrawIndexed(batch.indices[pass]);
     }
