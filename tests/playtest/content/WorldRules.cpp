@@ -180,6 +180,17 @@ void CheckDialogStages(Audit& audit, const LevelManager& run)
     });
 }
 
+/// The hero dashes through characters, but not through what stands like furniture.
+void CheckPeopleStopTheHero(Audit& audit, const LevelManager& run)
+{
+    run.baseLevel->ForEachInTree<NpcSystem>([&](const NpcSystem& npc) {
+        const Ref<Collider> body = npc.object->Get<Collider>();
+        const Layer layer = npc.object->GetLayer();
+        audit.Expect(body && !body->isTrigger && (layer == Layer::Default || layer == Layer::Structure), npc,
+                     "needs a body on the layer Default or Structure, or a dashing hero runs through it");
+    });
+}
+
 void CheckBase(Audit& audit, const LevelManager& run)
 {
     const auto isPeace = [](const Object& object) {
@@ -189,6 +200,7 @@ void CheckBase(Audit& audit, const LevelManager& run)
     CheckAimPlane(audit, *run.baseLevel, run);
     audit.Expect(HasBoxAt(*run.baseLevel, heroAtOrigin, isPeace), run, "no peace zone covers the base");
     CheckDialogStages(audit, run);
+    CheckPeopleStopTheHero(audit, run);
 }
 
 void CheckRoomEnemy(Audit& audit, const Character& enemy)
