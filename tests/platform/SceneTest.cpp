@@ -221,23 +221,35 @@ TEST_F(Templates, BrokenFileNamesFileLineAndField)
 TEST_F(Templates, BytesThatAreNoTextAreNamedByFileAndLine)
 {
     using namespace std::string_view_literals;
+    const std::string_view wrong = "\xef\xbf\xbd";
     const struct {
         std::string_view yaml;
         const char* message;
+        std::string label; ///< What the file gives, where it can be read.
     } cases[] = {
-        {"Probe:\n  label: \"a\0b\"\n"sv, "broken.yaml:2: a NUL byte"},
-        {"scale: 1\n\n# caf\xe9\n"sv, "broken.yaml:3: bytes that are not UTF-8"},
-        {"Probe: {label: \xc0\xaf}"sv, "broken.yaml:1: bytes that are not UTF-8"},          // an overlong slash
-        {"Probe: {label: \xed\xa0\x80}"sv, "broken.yaml:1: bytes that are not UTF-8"},      // a lone surrogate
-        {"Probe: {label: \xf4\x90\x80\x80}"sv, "broken.yaml:1: bytes that are not UTF-8"},  // beyond the last
-        {"scale: 1\nProbe: {label: \xe2\x82"sv, "broken.yaml:2: bytes that are not UTF-8"}, // cut short
+        {"Probe:\n  label: \"a\0b\"\n"sv, "broken.yaml:2: a NUL byte", {}},
+        {"Probe: {label: ok}\n\n# caf\xe9\n"sv, "broken.yaml:3: bytes that are not UTF-8", "ok"},
+        {"Probe: {label: a\xc0\xaf.}"sv, "broken.yaml:1: bytes that are not UTF-8",
+         fmt::format("a{0}{0}.", wrong)}, // overlong
+        {"Probe: {label: \xed\xa0\x80}"sv, "broken.yaml:1: bytes that are not UTF-8",
+         fmt::format("{0}{0}{0}", wrong)}, // surrogate
+        {"Probe: {label: \xf4\x90\x80\x80}"sv, "broken.yaml:1: bytes that are not UTF-8",
+         fmt::format("{0}{0}{0}{0}", wrong)}, // beyond the last code point
+        {"scale: 1\nProbe: {label: \xe2\x82}\n# ni\xf1o"sv, "broken.yaml:2: bytes that are not UTF-8",
+         fmt::format("{0}{0}", wrong)}, // cut short, and named once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Restart();
         Write("broken", c.yaml);
-        EXPECT_FALSE(Content::Load("broken"));
+        const Ref<Object> loaded = Content::Load("broken");
         EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(c.message)));
+        if (c.label.empty()) {
+            EXPECT_FALSE(loaded);
+        } else {
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->Get<Probe>()->label, c.label);
+        }
     }
 
     Write("fine", "# Ca\xc3\xb1\xc3\xb3n\nProbe: {label: \"\xe2\x9c\x93 \xf0\x9f\x94\xa5\"}");

@@ -1,5 +1,7 @@
 #include "platform/content/Yaml.h"
 
+#include "platform/scene/Log.h"
+
 #include <fmt/core.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
@@ -49,18 +51,32 @@ size_t Utf8Length(std::string_view text)
     return length;
 }
 
-/// The parser takes a NUL for the end of an escape and passes other bytes through, so neither would be named.
-void CheckText(std::string_view text, const std::string& fileName)
+/// The parser takes a NUL for the end of an escape, so a file holding one cannot be read. Other bytes that are not
+/// UTF-8 it would pass through to the screen; they are named and read as the replacement character instead, so that a
+/// string table with one wrong letter keeps the rest of its texts.
+std::string ReadableText(std::string text, const std::string& fileName)
 {
+    const auto lineAt = [&](size_t at) { return std::ranges::count(std::string_view{text}.substr(0, at), '\n') + 1; };
+    std::string readable;
+    size_t copied = 0;
+    std::optional<std::ptrdiff_t> firstWrongLine;
     for (size_t at = 0; at < text.size();) {
-        const size_t length = text[at] == '\0' ? 0 : Utf8Length(text.substr(at));
-        if (length == 0) {
-            const auto line = std::ranges::count(text.substr(0, at), '\n') + 1;
-            throw ContentError(
-                fmt::format("{}:{}: {}", fileName, line, text[at] == '\0' ? "a NUL byte" : "bytes that are not UTF-8"));
+        if (text[at] == '\0')
+            throw ContentError(fmt::format("{}:{}: a NUL byte", fileName, lineAt(at)));
+        if (const size_t length = Utf8Length(std::string_view{text}.substr(at))) {
+            at += length;
+            continue;
         }
-        at += length;
+        if (!firstWrongLine)
+            firstWrongLine = lineAt(at);
+        readable.append(text, copied, at - copied).append("\xEF\xBF\xBD");
+        copied = ++at;
     }
+    if (!firstWrongLine)
+        return text;
+
+    Log::Fault("{}:{}: bytes that are not UTF-8", fileName, *firstWrongLine);
+    return readable.append(text, copied);
 }
 
 size_t CountNodes(const DataNode& node)
@@ -192,8 +208,7 @@ private:
 
 DataNode ParseYaml(std::istream& input, const std::string& fileName, TextPool& pool)
 {
-    const std::string text{std::istreambuf_iterator<char>{input}, {}};
-    CheckText(text, fileName);
+    const std::string text = ReadableText({std::istreambuf_iterator<char>{input}, {}}, fileName);
 
     TreeBuilder builder{pool.Keep(fileName), pool};
     try {

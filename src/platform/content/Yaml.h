@@ -14,5 +14,6 @@ private:
     std::unordered_set<std::string> texts;
 };
 
-/// Throws a `ContentError` for text that is not UTF-8, holds a NUL, is not YAML or repeats a key.
+/// Throws a `ContentError` for text that holds a NUL, is not YAML or repeats a key. Bytes that are not UTF-8 are
+/// reported as a fault and read as the replacement character.
 DataNode ParseYaml(std::istream& input, const std::string& fileName, TextPool& pool);
