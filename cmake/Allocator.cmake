@@ -1,5 +1,6 @@
-# A fight makes and frees thousands of small objects a second. jemalloc serves them from pools of one size, and puts
-# its heap on huge pages, so that reaching across it costs fewer address lookups once drawing has emptied the caches.
+# A fight makes and frees thousands of small objects a second. jemalloc serves them from pools of one size, and keeps
+# its own bookkeeping, which every allocation and free reads, on huge pages. The heap itself stays on small pages, so
+# that what the game frees goes back to the system and a long session does not grow (src/app/Allocator.cpp says why).
 # The sanitizers bring an allocator of their own.
 
 option(FAST_ALLOCATOR "Link the game and its tools with jemalloc" ON)
