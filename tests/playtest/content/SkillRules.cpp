@@ -6,6 +6,8 @@
 #include "core/StatList.h"
 #include "world/Intellects/TestBotIntellect.h"
 
+#include <span>
+
 namespace {
 
 void CheckSkill(Audit& audit, const Skill& skill)
@@ -16,11 +18,14 @@ void CheckSkill(Audit& audit, const Skill& skill)
 }
 
 /// The bot goes on to its next choice when its pause is over and its lock too. A pause that ends first is never seen,
-/// and the bot strikes again at once.
+/// and the bot strikes again at once. Only a step that ends the chain pauses the bot, so of a skill that cycles, only
+/// its last step counts: the pause of any other is never used.
 void CheckBotPause(Audit& audit, const Skill& skill)
 {
-    for (const Ref<Action>& action : skill.actions) {
-        // The action's own speed stretches its lock, and the caster's attack speed shortens both alike.
+    const std::span<const Ref<Action>> steps = skill.actions;
+    for (const Ref<Action>& action : skill.cycleActions && !steps.empty() ? steps.last(1) : steps) {
+        // The action's own speed stretches its lock. The caster's attack speed shortens both, while the skill takes
+        // that bonus.
         const float lock = DividedBy(action ? action->lockTime : 0, action ? action->actionSpeedMod : 1);
         if (!action || action->botPauseTime <= 0 || action->botPauseTime >= lock)
             continue;
