@@ -54,17 +54,19 @@ void CheckRune(Audit& audit, Equipment& rune)
 
 void CheckStartingItems(Audit& audit, const GameData& data)
 {
-    audit.Expect(data.GetWeapons().at(0)->itemID == "tedge", data, "weapon 0 must be \"tedge\"");
-    audit.Expect(data.GetRunes().at(0)->GetRank() > 0, data, "rune 0 must have a rank");
-    audit.Expect(DataField<bool>(*data.GetOutfits().at(0), "defaultEquipment"), data,
-                 "outfit 0 must be defaultEquipment");
-    audit.Expect(data.GetArtefacts().at(0)->maxRank == 1, data, "artefact 0 fills all slots, so it is an empty socket");
+    audit.ExpectField(data.GetWeapons().at(0)->itemID == "tedge", data, "weapons", "weapon 0 must be \"tedge\"", 0);
+    audit.ExpectField(data.GetRunes().at(0)->GetRank() > 0, data, "runes", "rune 0 must have a rank", 0);
+    audit.ExpectField(DataField<bool>(*data.GetOutfits().at(0), "defaultEquipment"), data, "outfits",
+                      "outfit 0 must be defaultEquipment", 0);
+    audit.ExpectField(data.GetArtefacts().at(0)->maxRank == 1, data, "artefacts",
+                      "artefact 0 fills all slots, so it is an empty socket", 0);
 }
 
 void CheckLiveParts(Audit& audit, GameData& data)
 {
     const auto isLive = [&](const Object& part) { return part.IsWithin(*data.object) && part.IsActive(); };
-    audit.Expect(isLive(*DataField<Ref<Object>>(data, "itemContainer")), data, "itemContainer must be an active child");
+    audit.ExpectField(isLive(*DataField<Ref<Object>>(data, "itemContainer")), data, "itemContainer",
+                      "must be an active child");
     for (const Ref<Equipment>& rune : data.GetRunes())
         audit.Expect(isLive(*rune->object), *rune, "a rune must be an active child of the game data");
 }

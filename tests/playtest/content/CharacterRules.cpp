@@ -114,9 +114,12 @@ void CheckBotSkills(Audit& audit, const TestBotIntellect& bot)
         expectSkill(bot.counterIndex, "counterIndex");
     if (bot.buffIndex >= 0)
         expectSkill(bot.buffIndex, "buffIndex");
-    for (const Ref<Skill>& skill : skills)
-        audit.Expect(!skill || (IsUnder(*skill->object, bot.object) && skill->object->IsActive()), bot,
-                     "its skills must be its own active children, or they never recharge");
+    for (size_t item = 0; item < skills.size(); ++item) {
+        const Ref<Skill>& skill = skills[item];
+        audit.ExpectField(!skill || (IsUnder(*skill->object, bot.object) && skill->object->IsActive()),
+                          *bot.object->Get<StatList>(), "skills",
+                          "a bot's skill must be its own active child, or it never recharges", item);
+    }
 }
 
 void CheckBot(Audit& audit, const TestBotIntellect& bot)

@@ -157,8 +157,8 @@ void CheckCircle(Audit& audit, const LevelCircle& circle, int index)
 {
     CheckRoomKit(audit, circle);
     audit.ExpectCount(circle.levelCollection.size(), Least::levelsInCircle, circle, "levels");
-    audit.Expect(!circle.levelCollection.empty() && circle.levelCollection.back()->roomBoss, circle,
-                 "its last level has no boss");
+    audit.ExpectField(!circle.levelCollection.empty() && circle.levelCollection.back()->roomBoss, circle,
+                      "levelCollection", "its last level has no boss");
     for (const Ref<Level>& level : circle.levelCollection)
         audit.Expect(EntryOrNone(level->fightsRegular, index) &&
                          (!level->roomBoss || EntryOrNone(level->fightsBoss, index)),
@@ -175,8 +175,8 @@ void CheckDialogStages(Audit& audit, const LevelManager& run)
     }
     run.baseLevel->ForEachInTree<NpcSystem>([&](const NpcSystem& npc) {
         for (const int stage : stages)
-            audit.Expect(static_cast<bool>(EntryOrNone(npc.dialogSets, stage)), npc,
-                         fmt::format("has no dialog for stage {}", stage));
+            audit.ExpectField(static_cast<bool>(EntryOrNone(npc.dialogSets, stage)), npc, "dialogSets",
+                              fmt::format("has no dialog for stage {}", stage));
     });
 }
 
