@@ -32,14 +32,32 @@ protected:
         return ids;
     }
 
-    /// The texts and buttons of that screen which the newest achievement popup lies on. What only keeps presses from
-    /// the world behind a screen may be covered.
+    /// Whether that screen is drawn after the achievement popup, and so hides it.
+    static bool DrawnOverPopup(std::string_view screen)
+    {
+        const Object& popup = Widget("screens/popup");
+        const Object* top = &Widget(screen);
+        while (top->Parent() && top->Parent() != popup.Parent())
+            top = top->Parent().Get();
+        for (const Object& child : popup.Parent()->Children())
+            if (&child == &popup || &child == top)
+                return &child == &popup;
+        return false;
+    }
+
+    /// The texts and buttons of that screen which the rows of the achievement popup lie on. What only keeps presses
+    /// from the world behind a screen may be covered.
     static std::vector<std::string> CoveredByPopup(std::string_view screen)
     {
-        const Box popup = Widgets::ScreenBox(Widget("popup/rows").Child(0));
         std::vector<std::string> covered;
+        if (DrawnOverPopup(screen))
+            return covered;
+        std::vector<Box> rows;
+        for (const Object& row : Widget("popup/rows").Children())
+            rows.push_back(Widgets::ScreenBox(row));
         const auto check = [&](const Object& widget, bool isShown) {
-            if (isShown && !popup.Intersection(Widgets::ScreenBox(widget)).IsEmpty())
+            const Box box = Widgets::ScreenBox(widget);
+            if (isShown && std::ranges::any_of(rows, [&](const Box& row) { return !row.Intersection(box).IsEmpty(); }))
                 covered.push_back(widget.Path());
         };
         Widget(screen).ForEachInTree<Text>([&](const Text& text) {
@@ -275,6 +293,24 @@ TEST_F(Menus, AnAchievementPopupInPlayLeavesTheStickAndTheSkillButtonsFree)
         EnterHome();
         Data().AchievementAddValue("achds", 15, false);
         RunFrames(2);
+        EXPECT_THAT(CoveredByPopup("screens/main"), testing::IsEmpty());
+    }
+}
+
+TEST_F(Menus, AnAchievementPopupLeavesTheCardOfANewItemFreeInPlay)
+{
+    // Two rows, as when the last kill of a fight and the item that it drops each reach a level, pile up as high as the
+    // card's button.
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{2340, 1080}}) {
+        SCOPED_TRACE(size.x);
+        options.screenSize = size;
+        EnterHome();
+        Hud().SetNewItemInfo(Data().GetWeapons()[1]);
+        Data().AchievementAddValue("achds", 15, false);
+        Data().AchievementAddValue("achds", 150, false);
+        RunFrames(2);
+        ASSERT_EQ(Widget("popup/rows").ChildCount(), 2);
+        EXPECT_THAT(CoveredByPopup("screens/newItem"), testing::IsEmpty());
         EXPECT_THAT(CoveredByPopup("screens/main"), testing::IsEmpty());
     }
 }
