@@ -351,4 +351,24 @@ TEST_F(Walking, ACrowdNeitherPressesThroughWallsNorPilesUp)
     }
 }
 
+TEST_F(Walking, SkimsPastARoundPostWithoutStopping)
+{
+    // Ways that pass a post or a pillar so near that they touch it at a tangent, where they only graze it.
+    Spawn("{CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: Structure}");
+    constexpr float step = 10.0f / 60;
+    int stalls = 0;
+    for (float before = 0.02f; before < 0.3f; before += 0.01f)
+        for (const float gap : {0.00002f, 0.00006f, 0.0001f, 0.00014f, 0.00018f, 0.0003f, 0.001f}) {
+            const auto walker = SpawnWalker({-before, 0, 0.85f + 0.5f + gap});
+            for (int frame = 0; frame < 3; ++frame) {
+                const Vec3 start = Feet(walker);
+                walker->Move({step, 0, 0});
+                if (Distance(Feet(walker), start) < step * 0.9f && ++stalls < 5)
+                    ADD_FAILURE() << "stopped " << before << " before the tangent, with a gap of " << gap;
+            }
+            Destroy(walker->object);
+        }
+    EXPECT_EQ(stalls, 0);
+}
+
 } // namespace

@@ -76,14 +76,16 @@ void Walker::Move(const Vec3& offset)
         MoveVertically(offset.y);
 }
 
-/// The distance of the contact is how far it can go and still keep its skin.
+/// The distance of the contact is how far it can go and still keep its skin. A surface that the way only grazes, such
+/// as a round post passed at a tangent, stops nothing: from the touch onward the gap can only grow. Were it taken for
+/// a wall, nothing would be left to slide along and the walker would stand still for as long as it kept that way.
 std::optional<Walker::Contact> Walker::SweepAgainst(const Body& body, const Vec3& direction, float distance) const
 {
     auto impact = Sweep(capsule, direction, distance, body.shape, StartingInside::BlocksInward);
-    if (!impact)
+    const float closing = impact ? -glm::dot(impact->normal, direction) : 0;
+    if (closing <= 0)
         return std::nullopt;
-    const float closing = std::max(-glm::dot(impact->normal, direction), skin);
-    impact->distance = std::max(impact->distance - skin / closing, 0.0f);
+    impact->distance = std::max(impact->distance - skin / std::max(closing, skin), 0.0f);
     return Contact{*impact, &body};
 }
 
