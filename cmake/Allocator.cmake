@@ -1,6 +1,7 @@
 # A fight makes and frees thousands of small objects a second. jemalloc serves them from pools of one size, and keeps
-# its own bookkeeping, which every allocation and free reads, on huge pages. The heap itself stays on small pages, so
-# that what the game frees goes back to the system and a long session does not grow (src/app/Allocator.cpp says why).
+# its own bookkeeping, which every allocation and free reads, on huge pages. A thread turns only the stretches of the
+# heap that are nearly all in use into huge pages, so that what the game frees goes back to the system and a long
+# session does not grow (src/app/Allocator.cpp says why).
 # The sanitizers bring an allocator of their own.
 
 option(FAST_ALLOCATOR "Link the game and its tools with jemalloc" ON)
