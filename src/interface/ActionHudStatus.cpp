@@ -16,6 +16,7 @@
 #include "interface/SpriteBehavior.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 
@@ -244,22 +245,44 @@ void ActionHud::PlaceAchievementPopup()
 {
     const Ref<Object> place = achievementPopupPlaces[ScreenIsOpen() ? 1 : 0];
     const Ref<Object> box = achievementPopupContent ? achievementPopupContent->Parent() : Ref<Object>{};
-    if (!place || !box || box->Parent() == place || place->IsWithin(*box))
+    if (!place || !box || place->IsWithin(*box))
+        return;
+    const Ref<Rect> rows = achievementPopupContent->Get<Rect>();
+    const Ref<Layout> layout = achievementPopupContent->Get<Layout>();
+    const Ref<Rect> placed = place->Get<Rect>();
+    // A place at the top of the screen is a strip one row high, so that rows stand side by side there. At the bottom
+    // they pile up.
+    const bool inStrip = placed && AnchorShare(placed->anchor).y > 0.5f;
+
+    if (box->Parent() != place) {
+        // Where it stands against its anchors is kept, and its anchors are then found in the new place.
+        const Ref<Rect> rect = box->Get<Rect>();
+        const Vec2 anchored = rect ? rect->AnchoredPosition() : Vec2{};
+        box->SetParent(place);
+        box->SetLocalScale(Vec3{1});
+        if (rect)
+            rect->SetAnchoredPosition(anchored);
+        if (rows && layout) {
+            rows->anchor = inStrip ? Anchor::Top : Anchor::StretchBottom;
+            layout->flow = inStrip ? Flow::Row : Flow::Column;
+            achievementPopupContent->SetLocalScale(Vec3{1});
+        }
+        Rect::PlaceTree(*box);
+    }
+    if (!inStrip || !rows || !layout || !placed)
         return;
 
-    // Where it stands against its anchors is kept, and its anchors are then found in the new place.
-    const Ref<Rect> rect = box->Get<Rect>();
-    const Vec2 anchored = rect ? rect->AnchoredPosition() : Vec2{};
-    box->SetParent(place);
-    box->SetLocalScale(Vec3{1});
-    if (rect)
-        rect->SetAnchoredPosition(anchored);
-    // Rows pile up away from the edge of the screen that the place stands at.
-    const Ref<Rect> rows = achievementPopupContent->Get<Rect>();
-    const Ref<Rect> placed = place->Get<Rect>();
-    if (rows && placed)
-        rows->anchor = AnchorShare(placed->anchor).y > 0.5f ? Anchor::StretchTop : Anchor::StretchBottom;
-    Rect::PlaceTree(*box);
+    // Rows that no longer fit the strip side by side shrink together until they do.
+    Vec2 extent{-layout->spacing.x, 0};
+    for (const Object& row : achievementPopupContent->Children())
+        if (const Ref<Rect> rect = row.Get<Rect>(); rect && row.IsActive() && !row.IsDestroyed()) {
+            extent.x += rect->size.x + layout->spacing.x;
+            extent.y = std::max(extent.y, rect->size.y);
+        }
+    rows->size.y = extent.y;
+    const float room = BoundsOf(*box).Size().x;
+    const float shrink = extent.x > room ? room / extent.x : 1;
+    achievementPopupContent->SetLocalScale(Vec3{shrink, shrink, 1});
 }
 
 /// The screens that fill the middle of the canvas with what has to be read or pressed.

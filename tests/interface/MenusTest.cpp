@@ -274,14 +274,23 @@ TEST_F(Menus, AnAchievementPopupLeavesTheCardsListsAndButtonsOfAScreenFree)
                  {MenuCode::OpenSkins, "outfits"},
                  {MenuCode::OpenAchievements, "achievements"},
                  {MenuCode::OpenOverloads, "offer"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        EnterHome();
-        Open(c.code);
-        Data().AchievementAddValue("achds", 15, false);
-        RunFrames(2);
-        ASSERT_TRUE(IsShown(c.screen));
-        EXPECT_THAT(CoveredByPopup(c.screen), testing::IsEmpty());
+    // Two rows, as when a fight's last kill and the count of rooms each reach a level just before the offer opens.
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{2340, 1080}}) {
+        options.screenSize = size;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.screen << " at " << size.x << "x" << size.y);
+            EnterHome();
+            Open(c.code);
+            Data().AchievementAddValue("achds", 15, false);
+            RunFrames(2);
+            ASSERT_TRUE(IsShown(c.screen));
+            EXPECT_THAT(CoveredByPopup(c.screen), testing::IsEmpty());
+
+            Data().AchievementAddValue("achds", 150, false);
+            RunFrames(2);
+            ASSERT_EQ(Widget("popup/rows").ChildCount(), 2);
+            EXPECT_THAT(CoveredByPopup(c.screen), testing::IsEmpty());
+        }
     }
 }
 
