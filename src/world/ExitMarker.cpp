@@ -31,6 +31,9 @@ void ExitMarker::OnStart()
 
 void ExitMarker::OnFrame()
 {
+    // Content without its sign is refused by the content check; until it is mended the way out just shows nothing.
+    if (!sign)
+        return;
     const bool shown = IsOpen() && !IsReached();
     if (sign->IsActive() != shown)
         sign->SetActive(shown);
@@ -67,6 +70,8 @@ void ExitMarker::FaceTheCamera()
     if (!camera)
         return;
     sign->SetRotation(camera->object->Rotation());
+    if (!arrow)
+        return;
     const Vec3 here = object->Position();
     const Vec2 way = camera->WorldToScreenPoint(here + object->Forward()) - camera->WorldToScreenPoint(here);
     if (glm::dot(way, way) < 1e-10f)

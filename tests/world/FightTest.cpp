@@ -120,6 +120,17 @@ TEST_F(Fight, AnExitShowsItsSignOnlyWhileTheWayThroughIsOpen)
     EXPECT_TRUE(shown(1));
 }
 
+TEST_F(Fight, AnExitLeftWithoutItsSignOrArrowDoesNotFault)
+{
+    // Broken content that the content check refuses; the game must not fault on it every frame.
+    RoomWith("");
+    const std::vector<Ref<ExitMarker>> markers = All<ExitMarker>();
+    markers.at(0)->sign = {};
+    markers.at(1)->arrow = {};
+    RunFrames(3);
+    EXPECT_TRUE(markers.at(1)->sign->IsActive()) << "the sign shows, though its arrow cannot turn";
+}
+
 TEST_F(Fight, ARoomWithoutEnemiesOnlyShutsTheWayBack)
 {
     const Ref<Room> empty = RoomWith("normalEnemies: []");

@@ -8,6 +8,7 @@
 #include "core/StatList.h"
 #include "platform/physics/Collider.h"
 #include "world/DialogSet.h"
+#include "world/ExitMarker.h"
 #include "world/FightScene.h"
 #include "world/Intellects/TestBotIntellect.h"
 #include "world/Level.h"
@@ -233,9 +234,16 @@ void CheckFights(Audit& audit, const LevelManager& run)
 
 } // namespace
 
+void CheckWaymark(Audit& audit, const ExitMarker& marker)
+{
+    audit.ExpectField(static_cast<bool>(marker.sign), marker, "sign", "needs the sign that shows at the way out");
+    audit.ExpectField(static_cast<bool>(marker.arrow), marker, "arrow", "needs the arrow that points along the way");
+}
+
 void CheckWorld(Audit& audit)
 {
     CheckLayers(audit);
+    audit.ForEach<ExitMarker>([&](const ExitMarker& marker) { CheckWaymark(audit, marker); });
     audit.ForEach<Level>([&](const Level& level) { CheckLevel(audit, level); });
     audit.ForEach<LevelManager>([&](const LevelManager& run) {
         CheckBase(audit, run);
