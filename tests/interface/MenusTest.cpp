@@ -324,6 +324,28 @@ TEST_F(Menus, AnAchievementPopupLeavesTheCardOfANewItemFreeInPlay)
     }
 }
 
+TEST_F(Menus, RowsOfAnAchievementPopupPileUpAgainInPlayOnceTheScreenCloses)
+{
+    EnterHome();
+    Open(MenuCode::OpenInventory);
+    Data().AchievementAddValue("achds", 15, false);
+    Data().AchievementAddValue("achds", 150, false);
+    RunFrames(2);
+    const Object& rows = Widget("popup/rows");
+    ASSERT_EQ(rows.ChildCount(), 2);
+    EXPECT_EQ(Widgets::ScreenBox(rows.Child(0)).min.y, Widgets::ScreenBox(rows.Child(1)).min.y) << "side by side";
+
+    Tap(Control::escape);
+    RunFrames(2);
+    ASSERT_FALSE(IsShown("screens/inventory"));
+    const Box first = Widgets::ScreenBox(rows.Child(0));
+    const Box second = Widgets::ScreenBox(rows.Child(1));
+    EXPECT_EQ(first.min.x, second.min.x);
+    EXPECT_TRUE(first.Intersection(second).IsEmpty());
+    EXPECT_NEAR(second.Size().x, 552 * 0.9f, 1) << "at the size of play";
+    EXPECT_THAT(CoveredByPopup("screens/main"), testing::IsEmpty());
+}
+
 TEST_F(Menus, AchievementsShowAPopupThenTheirProgress)
 {
     Data().AchievementAddValue("achds", 15, false);
