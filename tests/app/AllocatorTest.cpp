@@ -49,10 +49,11 @@ TEST(Allocator, AHeapCostsThePagesThatAreWrittenAndNoMore)
 // The heap of a fight is reached across thousands of objects; where it is all in use, it lies on huge pages.
 TEST(Allocator, AHeapThatIsAllInUseLiesOnHugePages)
 {
+    // Measured first, as the allocator's own thread may turn part of the block while it is being written.
+    const double before = MapMebibytes("AnonHugePages");
     constexpr std::size_t blockSize = 16 << 20;
     const std::unique_ptr<char[]> block{new char[blockSize]};
     std::memset(block.get(), 1, blockSize);
-    const double before = MapMebibytes("AnonHugePages");
 
     if (FullStretchCollapser{}.Collapse() < 0)
         GTEST_SKIP() << "this system gives no huge pages";
