@@ -1,6 +1,8 @@
 #include "interface/WorldLabels.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -49,44 +51,58 @@ bool Inside(const Box& inner, const Box& outer)
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
-/// The rectangle of an image, or the ink of a text, in the widget's own plane; empty when it draws nothing.
-Box DrawnPart(const Object& widget)
+/// The rectangle of an image, or the ink of a text, in the widget's own plane; empty when it draws nothing. `bounds`
+/// are the widget's own.
+Box DrawnPart(const Object& widget, const Box& bounds)
 {
     if (const Ref<Text> text = widget.Get<Text>();
         text && text->IsRunning() && !text->text.empty() && text->color.a >= faintest) {
-        const Vec2 corner = BoundsOf(widget).min;
-        return {corner + text->Set().extent.min, corner + text->Set().extent.max};
+        const Box ink = text->Set(bounds.Size()).extent;
+        return {bounds.min + ink.min, bounds.min + ink.max};
     }
     if (const Ref<Image> image = widget.Get<Image>();
         image && image->IsRunning() && !image->additive && image->color.a >= faintest)
-        return BoundsOf(widget);
+        return bounds;
     return {Vec2{0}, Vec2{0}};
 }
 
-/// Calls `take` with each drawn piece of a tree of widgets and the object it belongs to.
+/// Calls `take` with each drawn piece of a tree of widgets and the object it belongs to. The bounds are handed down,
+/// as finding those of a widget on its own climbs all the way to its canvas.
 template <class Take>
-void ForEachDrawn(const Object& widget, Take&& take)
+void ForEachDrawn(const Object& widget, const Box& bounds, Take&& take)
 {
-    if (const Box part = DrawnPart(widget); !part.IsEmpty())
+    if (const Box part = DrawnPart(widget, bounds); !part.IsEmpty())
         take(widget, part);
     for (const Object& child : widget.Children())
         if (child.IsActive() && !child.Get<Canvas>())
-            ForEachDrawn(child, take);
+            ForEachDrawn(child, BoundsOf(child, bounds), take);
+}
+
+/// Takes a point of the world to where the screen shows it, in canvas units. The camera looks straight along its axis,
+/// so one matrix serves every label of the frame.
+Mat4 WorldToCanvas(const Camera& camera)
+{
+    const Vec2 screen = Application::ScreenSize();
+    const CameraView view{camera, Vec2i{screen}};
+    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1} * view.ClipScale()) * view.fromWorld;
+}
+
+/// Where a canvas in the world is drawn, in canvas units and without its shift; empty when nothing of it is drawn.
+Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
+{
+    Box drawn{Vec2{0}, Vec2{0}};
+    ForEachDrawn(*canvas.object, BoundsOf(*canvas.object), [&](const Object& widget, const Box& part) {
+        const Mat4 toCanvas = worldToCanvas * widget.Matrix();
+        drawn = Union(drawn, part.Around([&](const Vec2& corner) { return Vec2{toCanvas * Vec4{corner, 0, 1}}; }));
+    });
+    return drawn;
 }
 
 } // namespace
 
 Box WorldLabels::OnScreen(const Canvas& canvas, const Camera& camera)
 {
-    Box drawn{Vec2{0}, Vec2{0}};
-    if (canvas.crowdedOut)
-        return drawn;
-    ForEachDrawn(*canvas.object, [&](const Object& widget, const Box& part) {
-        const Box onScreen = part.Around([&](const Vec2& corner) {
-            return Canvas::FromScreen(camera.WorldToScreenPoint(widget.ToWorld({corner, 0})));
-        });
-        drawn = Union(drawn, onScreen);
-    });
+    const Box drawn = canvas.crowdedOut ? Box{Vec2{0}, Vec2{0}} : Projected(canvas, WorldToCanvas(camera));
     return drawn.IsEmpty() ? drawn : Moved(drawn, canvas.shift);
 }
 
@@ -103,11 +119,12 @@ void WorldLabels::ArrangeWorld()
         if (canvas->space == CanvasSpace::World)
             labels.push_back(canvas);
     std::ranges::stable_sort(labels, {}, &Canvas::order);
+    const Mat4 worldToCanvas = WorldToCanvas(*camera);
 
     const Box screen = Canvas::ScreenBounds();
     for (Canvas* label : labels) {
         label->crowdedOut = false;
-        const Box natural = Moved(OnScreen(*label, *camera), -label->shift);
+        const Box natural = Projected(*label, worldToCanvas);
         if (natural.IsEmpty() || !Overlap(natural, screen)) {
             label->shift = Vec2{0};
             continue;
@@ -133,7 +150,7 @@ std::vector<Box> WorldLabels::PanelBoxes() const
     std::vector<Box> boxes;
     for (const Ref<Object>& panel : panels)
         if (panel && panel->IsActiveInScene())
-            ForEachDrawn(*panel, [&](const Object& widget, const Box& part) {
+            ForEachDrawn(*panel, BoundsOf(*panel), [&](const Object& widget, const Box& part) {
                 const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
                 boxes.push_back(Grown(onCanvas, margin));
             });
@@ -143,14 +160,16 @@ std::vector<Box> WorldLabels::PanelBoxes() const
 WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, const std::vector<Box>& taken,
                                           size_t panelCount) const
 {
+    // Mostly a label's own place is free, and nothing needs to be searched.
+    if (std::ranges::none_of(taken, [&](const Box& other) { return Overlap(natural, other); }))
+        return {Vec2{0}, true};
+
     // Only a label that starts wholly on the screen is kept there.
     const Box screen = Canvas::ScreenBounds();
     const bool keepOnScreen = Inside(natural, screen);
     const auto cost = [&](const Vec2& shift) {
         return glm::length(shift) + stickiness * glm::distance(shift, previous);
     };
-    const auto panels = std::span{taken}.first(panelCount);
-    const auto others = std::span{taken}.subspan(panelCount);
 
     using Try = std::pair<float, Vec2>;
     const auto later = [](const Try& a, const Try& b) { return a.first > b.first; };
@@ -162,8 +181,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
             tries.emplace(cost(shift), shift);
     };
 
-    Place fallback{Vec2{0}, false};
-    float leastCovered = std::numeric_limits<float>::infinity();
+    std::vector<Vec2> clearOfPanels; // Where it overlaps only labels, in the order tried.
     propose(Vec2{0});
     propose(previous);
     for (int attempt = 0; attempt < mostTries && !tries.empty(); ++attempt) {
@@ -175,21 +193,28 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
         const auto blocker = std::ranges::find_if(taken, [&](const Box& other) { return Overlap(box, other); });
         if (blocker == taken.end())
             return {shift, true};
-        if (std::ranges::none_of(panels, [&](const Box& panel) { return Overlap(box, panel); })) {
-            float covered = 0;
-            for (const Box& other : others)
-                if (const Box shared = box.Intersection(other); !shared.IsEmpty())
-                    covered += shared.Size().x * shared.Size().y;
-            if (covered < leastCovered) {
-                fallback.shift = shift;
-                leastCovered = covered;
-            }
-        }
+        // The panels come first, so a label in the way means that no panel is.
+        if (blocker >= taken.begin() + static_cast<std::ptrdiff_t>(panelCount))
+            clearOfPanels.push_back(shift);
         // Each way around what is in the way.
         propose({shift.x + blocker->min.x - box.max.x, shift.y});
         propose({shift.x + blocker->max.x - box.min.x, shift.y});
         propose({shift.x, shift.y + blocker->min.y - box.max.y});
         propose({shift.x, shift.y + blocker->max.y - box.min.y});
+    }
+
+    Place fallback{Vec2{0}, false};
+    float leastCovered = std::numeric_limits<float>::infinity();
+    for (const Vec2& shift : clearOfPanels) {
+        const Box box = Moved(natural, shift);
+        float covered = 0;
+        for (const Box& other : std::span{taken}.subspan(panelCount))
+            if (const Box shared = box.Intersection(other); !shared.IsEmpty())
+                covered += shared.Size().x * shared.Size().y;
+        if (covered < leastCovered) {
+            fallback.shift = shift;
+            leastCovered = covered;
+        }
     }
     return fallback;
 }

@@ -30,16 +30,16 @@ children:
 )");
     }
 
-    /// A name that floats at that point of the world.
-    Ref<Canvas> SpawnLabel(const Vec2& at)
+    /// A name that floats at that point of the world, or a number with `order` 1.
+    Ref<Canvas> SpawnLabel(const Vec2& at, const Vec2& size = {120, 24}, int order = 0)
     {
         const Ref<Object> label = Spawn(fmt::format(R"(
 position: [{}, {}, 0]
 scale: 0.025
-Canvas: {{space: world}}
-children: {{name: {{Rect: {{size: [120, 24]}}, Image: {{}}}}}}
+Canvas: {{space: world, order: {}}}
+children: {{name: {{Rect: {{size: [{}, {}]}}, Image: {{}}}}}}
 )",
-                                                    at.x, at.y));
+                                                    at.x, at.y, order, size.x, size.y));
         return label->Get<Canvas>();
     }
 
@@ -90,6 +90,28 @@ TEST_F(FloatingLabels, LabelsAtOneSpotStackWithTheFirstInPlace)
             EXPECT_FALSE(Overlap(Drawn(*labels[i]), Drawn(*labels[j]))) << i << " and " << j;
     for (const Ref<Canvas>& label : labels)
         EXPECT_TRUE(Inside(Drawn(*label), Canvas::ScreenBounds())) << "each stays on the screen";
+}
+
+TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumberIsLeftOut)
+{
+    // No more than four names this large fit on the screen side by side.
+    const Vec2 large{560, 280};
+    std::vector<Ref<Canvas>> names;
+    for (int i = 0; i < 6; ++i)
+        names.push_back(SpawnLabel({0, 0}, large));
+    const Ref<Canvas> number = SpawnLabel({0, 0}, large, 1);
+    RunSeconds(1);
+
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Box drawn = Drawn(*names[i]);
+        ASSERT_FALSE(drawn.IsEmpty()) << "a name is always shown";
+        EXPECT_FALSE(Overlap(drawn, Bars()));
+        EXPECT_TRUE(Inside(drawn, Canvas::ScreenBounds()));
+    }
+    EXPECT_FALSE(Overlap(Drawn(*names[0]), Drawn(*names[1]))) << "those placed first find free places";
+    EXPECT_TRUE(number->crowdedOut);
+    EXPECT_TRUE(Drawn(*number).IsEmpty());
 }
 
 } // namespace
