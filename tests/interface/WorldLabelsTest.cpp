@@ -94,7 +94,7 @@ TEST_F(FloatingLabels, LabelsAtOneSpotStackWithTheFirstInPlace)
 
 TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumberIsLeftOut)
 {
-    // No more than four names this large fit on the screen side by side.
+    // The search finds room for only two names this large, above and below the bars; the rest lie over those two.
     const Vec2 large{560, 280};
     std::vector<Ref<Canvas>> names;
     for (int i = 0; i < 6; ++i)
@@ -110,6 +110,11 @@ TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumb
         EXPECT_TRUE(Inside(drawn, Canvas::ScreenBounds()));
     }
     EXPECT_FALSE(Overlap(Drawn(*names[0]), Drawn(*names[1]))) << "those placed first find free places";
+    for (const Ref<Canvas>& first : {names[0], names[1]})
+        EXPECT_EQ(
+            std::ranges::count_if(names, [&](const Ref<Canvas>& name) { return Overlap(Drawn(*name), Drawn(*first)); }),
+            3)
+            << "each of the others lies where it covers the fewest";
     EXPECT_TRUE(number->crowdedOut);
     EXPECT_TRUE(Drawn(*number).IsEmpty());
 }
