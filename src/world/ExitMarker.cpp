@@ -58,10 +58,14 @@ Ref<Object> ExitMarker::NextRoomsEntrance() const
 bool ExitMarker::IsReached() const
 {
     const Ref<Character> hero = GameSystem::Instance()->GetPlayerCharacter();
-    if (!hero)
+    const Ref<Camera> camera = Camera::Main();
+    if (!hero || !camera)
         return false;
+    // The sign floats above the way out and is drawn over the hero, so what counts is how near the two are on the
+    // screen: the part of the way between them that the camera does not look along.
     const Vec3 apart = hero->object->Position() - sign->Position();
-    return glm::length(Vec2{apart.x, apart.z}) < reach;
+    const Vec3 along = camera->object->Forward();
+    return glm::length(apart - glm::dot(apart, along) * along) < reach;
 }
 
 void ExitMarker::FaceTheCamera()

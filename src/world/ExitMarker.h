@@ -11,7 +11,7 @@ class ExitMarker final : public Component {
 public:
     Ref<Object> sign;   ///< Turned like the camera; its widgets point up, and it turns them along the way.
     Ref<Object> arrow;  ///< What turns toward the way out.
-    float reach = 3.5f; ///< How near the hero comes, along the ground, before the sign goes.
+    float reach = 3.5f; ///< How near the hero comes to it on the screen, in world units, before the sign goes.
 
     DATA_FIELDS(sign, arrow, reach)
 

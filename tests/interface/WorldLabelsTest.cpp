@@ -2,6 +2,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Application.h"
 #include "platform/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +75,35 @@ TEST_F(FloatingLabels, ALabelStepsOutFromUnderAPanelByTheShortestWayAndReturnsWh
         hud->Find("screen/bars")->SetActive(true);
         Destroy(label->object);
         RunFrames();
+    }
+}
+
+TEST_F(FloatingLabels, ALabelIsMeasuredWhereTheCameraShowsItAtAnyPoseAndScreen)
+{
+    const Ref<Canvas> label = SpawnLabel({4.2f, -1.7f});
+    label->object->SetRotation(FromEuler({45, 20, 0}));
+    const Ref<Object> camera = Camera::Main()->object;
+    const struct {
+        Vec2i screen;
+        Vec3 at, turn;
+    } cases[] = {{{1280, 720}, {0, 0, -50}, {0, 0, 0}},
+                 {{1280, 720}, {13.3f, 40, -27.9f}, {45, 0, 0}},
+                 {{2340, 1080}, {-61.7f, 33, 18.2f}, {45, 20, 0}},
+                 {{1024, 768}, {5.5f, 12, -8}, {60, -35, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.x + c.at.x);
+        Application::Get().screenSize = c.screen;
+        camera->SetPosition(c.at);
+        camera->SetRotation(FromEuler(c.turn));
+        const Box name{{-60, -12}, {60, 12}};
+        const Box expected = name.Around([&](const Vec2& corner) {
+            return Canvas::FromScreen(Camera::Main()->WorldToScreenPoint(label->object->ToWorld({corner, 0})));
+        });
+        const Box drawn = Drawn(*label);
+        // Within half a pixel, as the view moves in whole pixels.
+        const float slack = 0.75f / Canvas::PixelsPerUnit();
+        EXPECT_LT(glm::distance(drawn.min - label->shift, expected.min), slack);
+        EXPECT_LT(glm::distance(drawn.max - label->shift, expected.max), slack);
     }
 }
 

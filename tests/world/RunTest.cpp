@@ -3,7 +3,9 @@
 #include "core/Equipment.h"
 #include "interface/DialogHud.h"
 #include "interface/OverloadHud.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "world/ExitMarker.h"
 #include "world/LevelCircle.h"
 #include "world/LootPoint.h"
 
@@ -97,6 +99,28 @@ TEST_F(RunFlow, ALevelChangesOnlyBehindTheLoadingFrame)
     EXPECT_TRUE(hud->loadingFrame->IsActive());
     EXPECT_TRUE(manager->IsBase());
     EXPECT_TRUE(RunUntil([&] { return !manager->IsBase(); }, 0.2));
+}
+
+TEST_F(RunFlow, AnExitsSignStepsAsideWhereItWouldCoverTheHeroOnTheScreen)
+{
+    Advance(1);
+    Camera::Main()->object->SetRotation(FromEuler({45, 0, 0}));
+    const std::vector<Ref<ExitMarker>> markers = All<ExitMarker>();
+    ASSERT_FALSE(markers.empty());
+    const Ref<Object> sign = markers[0]->sign;
+    sign->SetLocalPosition(sign->LocalPosition() + Vec3{0, 2.4f, 0}); // As high as the game's signs float.
+
+    // Ground apart from the sign's foot: beyond it, the sign is drawn on the hero's legs.
+    const struct {
+        Vec3 apart;
+        bool shown;
+    } cases[] = {{{0, 0, 5}, false}, {{5, 0, 0}, true}, {{0, 0, -5}, true}, {{2, 0, 0}, false}, {{0, 0, 7}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apart.x + c.apart.z * 10);
+        StandAt(WithY(sign->Position(), 0) + c.apart);
+        RunFrames(2);
+        EXPECT_EQ(sign->IsActive(), c.shown);
+    }
 }
 
 TEST_F(RunFlow, NoZoneOfANewLevelFindsTheHeroWhereTheOldOneEnded)
