@@ -87,8 +87,8 @@ TEST_F(FloatingLabels, ALabelIsMeasuredWhereTheCameraShowsItAtAnyPoseAndScreen)
         Vec2i screen;
         Vec3 at, turn;
     } cases[] = {{{1280, 720}, {0, 0, -50}, {0, 0, 0}},
-                 {{1280, 720}, {13.3f, 40, -27.9f}, {45, 0, 0}},
-                 {{2340, 1080}, {-61.7f, 33, 18.2f}, {45, 20, 0}},
+                 {{1280, 720}, {13.3f, 26, -21.5f}, {45, 0, 0}},
+                 {{2340, 1080}, {-20, 24, -20}, {45, 20, 0}},
                  {{1024, 768}, {5.5f, 12, -8}, {60, -35, 10}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.x + c.at.x);
@@ -100,6 +100,7 @@ TEST_F(FloatingLabels, ALabelIsMeasuredWhereTheCameraShowsItAtAnyPoseAndScreen)
             return Canvas::FromScreen(Camera::Main()->WorldToScreenPoint(label->object->ToWorld({corner, 0})));
         });
         const Box drawn = Drawn(*label);
+        ASSERT_TRUE(Overlap(expected, Canvas::ScreenBounds())) << "in sight";
         // Within half a pixel, as the view moves in whole pixels.
         const float slack = 0.75f / Canvas::PixelsPerUnit();
         EXPECT_LT(glm::distance(drawn.min - label->shift, expected.min), slack);

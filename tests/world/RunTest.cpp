@@ -110,11 +110,11 @@ TEST_F(RunFlow, AnExitsSignStepsAsideWhereItWouldCoverTheHeroOnTheScreen)
     const Ref<Object> sign = markers[0]->sign;
     sign->SetLocalPosition(sign->LocalPosition() + Vec3{0, 2.4f, 0}); // As high as the game's signs float.
 
-    // Ground apart from the sign's foot: beyond it, the sign is drawn on the hero's legs.
+    // Ground apart from the sign's foot. Just beyond it, the sign is drawn on the ring at the hero's feet.
     const struct {
         Vec3 apart;
         bool shown;
-    } cases[] = {{{0, 0, 5}, false}, {{5, 0, 0}, true}, {{0, 0, -5}, true}, {{2, 0, 0}, false}, {{0, 0, 7}, true}};
+    } cases[] = {{{0, 0, 4}, false}, {{5, 0, 0}, true}, {{0, 0, -5}, true}, {{2, 0, 0}, false}, {{0, 0, 7}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.apart.x + c.apart.z * 10);
         StandAt(WithY(sign->Position(), 0) + c.apart);
