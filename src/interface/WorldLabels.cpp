@@ -78,20 +78,26 @@ void ForEachDrawn(const Object& widget, const Box& bounds, Take&& take)
             ForEachDrawn(child, BoundsOf(child, bounds), take);
 }
 
+template <class Take>
+void ForEachDrawn(const Object& root, Take&& take)
+{
+    ForEachDrawn(root, BoundsOf(root), take);
+}
+
 /// Takes a point of the world to where the screen shows it, in canvas units. The camera looks straight along its axis,
 /// so one matrix serves every label of the frame.
 Mat4 WorldToCanvas(const Camera& camera)
 {
     const Vec2 screen = Application::ScreenSize();
     const CameraView view{camera, Vec2i{screen}};
-    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1} * view.ClipScale()) * view.fromWorld;
+    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
 }
 
 /// Where a canvas in the world is drawn, in canvas units and without its shift; empty when nothing of it is drawn.
 Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
 {
     Box drawn{Vec2{0}, Vec2{0}};
-    ForEachDrawn(*canvas.object, BoundsOf(*canvas.object), [&](const Object& widget, const Box& part) {
+    ForEachDrawn(*canvas.object, [&](const Object& widget, const Box& part) {
         const Mat4 toCanvas = worldToCanvas * widget.Matrix();
         drawn = Union(drawn, part.Around([&](const Vec2& corner) { return Vec2{toCanvas * Vec4{corner, 0, 1}}; }));
     });
@@ -150,7 +156,7 @@ std::vector<Box> WorldLabels::PanelBoxes() const
     std::vector<Box> boxes;
     for (const Ref<Object>& panel : panels)
         if (panel && panel->IsActiveInScene())
-            ForEachDrawn(*panel, BoundsOf(*panel), [&](const Object& widget, const Box& part) {
+            ForEachDrawn(*panel, [&](const Object& widget, const Box& part) {
                 const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
                 boxes.push_back(Grown(onCanvas, margin));
             });

@@ -20,6 +20,9 @@ struct CameraView {
     /// The factors that take this space to clip space.
     Vec3 ClipScale() const { return 1.0f / Vec3{halfExtent, depthRange}; }
 
+    /// From the world straight to clip space.
+    Mat4 WorldToClip() const { return ComposeMatrix({}, {}, ClipScale()) * fromWorld; }
+
     bool Sees(const Extent& bounds) const
     {
         return bounds.low.x < halfExtent.x && bounds.high.x > -halfExtent.x && bounds.low.y < halfExtent.y &&

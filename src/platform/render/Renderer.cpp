@@ -37,7 +37,7 @@ struct Renderer::Passes {
         const Visuals visuals = Visuals::Gather();
         const Vec2i worldSize = WorldSize(visuals, camera, screen);
         const CameraView view{camera, worldSize};
-        const Mat4 viewProjection = ComposeMatrix({}, {}, view.ClipScale()) * view.fromWorld;
+        const Mat4 viewProjection = view.WorldToClip();
         const DrawList& list = widgets.Build(&viewProjection);
         const Color background = visuals.atmosphere ? visuals.atmosphere->fog : camera.background;
 
