@@ -10,6 +10,16 @@ constexpr int savedResourceCount = 6; // The format has room for two currencies 
 constexpr int mostRecords = 10'000;   // Far more than any catalogue holds.
 constexpr float playTimeInterval = 15;
 
+/// Every spend checks the balance first, so an amount below zero is none that the game wrote.
+int LoadAmount(const std::string& key)
+{
+    const int amount = Preferences::Get().GetInt(key);
+    if (amount >= 0)
+        return amount;
+    Log::Warning("The saved {} is below zero ({}) and reads as 0.", key, amount);
+    return 0;
+}
+
 } // namespace
 
 void GameData::SaveGame()
@@ -62,7 +72,8 @@ void GameData::LoadGame()
     LoadGameSettings();
     unlock_difficulty = store.GetInt(SaveKey::unlockDifficulty);
     for (int i = 0; i < savedResourceCount; ++i)
-        resources->Modify(i, store.GetInt(SaveKey::Resource(i)), false);
+        resources->Modify(i, LoadAmount(SaveKey::Resource(i)), false);
+    // A negative index is how a slot is left empty. Whether an index fits is weighed once the items are in place.
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
         equipIndex[slot] = store.GetInt(SaveKey::EquipIndex(slot));
     SetPlayTime(store.GetFloat(SaveKey::playTime));

@@ -190,7 +190,14 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         {"Settings_Language", 99, "no language", [] { return Data().setting_language == 0; }},
         {"Settings_Music", "loud", "is no volume", [] { return Data().setting_music == 1; }},
         {"Settings_Music", -1.0f, "is no volume", [] { return Data().setting_music == 1; }},
+        {"Resource_0", -500, "saved Resource_0 is below zero", [] { return Wallet().Get(Currency::Gems) == 0; }},
+        {"Resource_2", INT_MIN, "saved Resource_2 is below zero",
+         [] { return Wallet().Get(Currency::Elementium) == 0; }},
+        {"Resource_3", -1, "saved Resource_3 is below zero", [] { return Wallet().Get(Currency::Bloodstone) == 0; }},
+        {"Resource_5", -9, "saved Resource_5 is below zero",
+         [] { return Data().SaveGame(), Store().GetInt("Resource_5") == 0; }},
         {"EquipIndex_0", 99, "saved weapon", [] { return Data().equipIndex[EquipmentSlot::Weapon] == 0; }},
+        {"EquipIndex_0", -1, "saved weapon -1", [] { return Data().equipIndex[EquipmentSlot::Weapon] == 0; }},
         {"EquipIndex_2", 99, "of slot 2", [] { return SavedAndEquipped(EquipmentSlot::Artefact2, 0); }},
         {"EquipIndex_5", 2, "of slot 5", [] { return SavedAndEquipped(EquipmentSlot::Outfit, 0); }},
         {"Play_Time", "long", "saved play time", [] { return Data().play_time == 0; }},
@@ -215,6 +222,24 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         EXPECT_EQ(Sword().rank, 4);
         EXPECT_EQ(Data().setting_sound, 0.5f);
     }
+}
+
+TEST_F(LocalSave, NegativeIndexLeavesASlotEmptyAndIsKept)
+{
+    SaveSomeProgress();
+    for (int slot = EquipmentSlot::Artefact1; slot < EquipmentSlot::Count; ++slot)
+        Store().SetInt(SaveKey::EquipIndex(slot), -1);
+    Relaunch();
+
+    Data().SaveGame();
+    const auto equipped = Data().GetEquippedItems();
+    EXPECT_EQ(equipped[EquipmentSlot::Weapon]->itemID, "axe");
+    for (int slot = EquipmentSlot::Artefact1; slot < EquipmentSlot::Count; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(equipped[slot]);
+        EXPECT_EQ(Store().GetInt(SaveKey::EquipIndex(slot)), -1);
+    }
+    EXPECT_EQ(Logged("of slot"), 0);
 }
 
 TEST_F(LocalSave, OldPasswordMovesToTheProtectedStorage)
