@@ -263,6 +263,28 @@ TEST_F(Templates, BaseFromAVariableIsNamedByTheVariable)
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("broken.yaml:1: figure: there is no file")));
 }
 
+TEST_F(Templates, VariableThatABaseLacksIsNamedWhereTheBaseIsTaken)
+{
+    Write("shot", "let: {tint: =glow}\nProbe: {tint: =tint}\nchildren: {mark: {scale: =radius}}");
+    Write("mortar", "base: shot");
+    const struct {
+        const char *yaml, *message;
+    } cases[] = {
+        {"scale: 1\nchildren: {shell: {base: shot}}",
+         "broken.yaml:2: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
+        {"children:\n  shell: {base: shot, let: {glow: ffffff}}",
+         "broken.yaml:2: base: no 'let' gives a value for '=radius', which shot.yaml:3 needs for scale"},
+        {"base: mortar", "broken.yaml:1: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        Restart();
+        Write("broken", c.yaml);
+        EXPECT_FALSE(Content::Load("broken"));
+        EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(c.message)));
+    }
+}
+
 TEST_F(Templates, KeepWhereEachFieldWasWritten)
 {
     options.keepFieldSources = true;

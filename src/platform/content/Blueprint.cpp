@@ -105,7 +105,9 @@ private:
         const DataNode& top = Content::Document(base.text);
         if (std::ranges::count(openFiles, top.file) > 0)
             base.Fail(fmt::format("'{}' ends up containing itself", base.text));
+        derivations.push_back(&base);
         ApplyFile(target, top);
+        derivations.pop_back();
     }
 
     void ApplyChildren(Blueprint& target, const DataNode& children)
@@ -162,7 +164,7 @@ private:
         const size_t slash = std::min(use.text.find('/'), use.text.size());
         const DataNode* variable = Lookup(use.text.substr(1, slash - 1));
         if (!variable)
-            use.Fail(fmt::format("no 'let' gives a value for '{}'", use.text));
+            FailForLackOf(use);
 
         // The value keeps the file and line of its `let`. It takes the name of the field that it fills, except in a
         // base, where the variable's own name tells more than the word "base" on a line that does not have it.
@@ -174,7 +176,20 @@ private:
         return value;
     }
 
+    /// A variable that a base uses is for whoever derives from it to give, so the blame goes to the outermost
+    /// `base` on the way down, which lies in the file that was asked for, and the use is named after it.
+    [[noreturn]] void FailForLackOf(const DataNode& use) const
+    {
+        const std::string problem = fmt::format("no 'let' gives a value for '{}'", use.text);
+        if (derivations.empty())
+            use.Fail(problem);
+        const std::string user = use.key.empty() ? "" : fmt::format(" for {}", use.key);
+        derivations.front()->Fail(
+            fmt::format("{}, which {}:{} needs{}", problem, use.file ? *use.file : "?", use.line, user));
+    }
+
     std::vector<DataNode> variables;
+    std::vector<const DataNode*> derivations; ///< The `base` values that led to the file being applied.
     std::vector<const std::string*> openFiles;
     int objectCount = 0;
 };
