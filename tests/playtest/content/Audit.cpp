@@ -40,11 +40,26 @@ void Audit::ExpectText(std::string_view key, StringCollection::Index collection,
 
 void Audit::ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user)
 {
-    constexpr std::array names{"general", "system", "names", "descriptions", "dialogs"};
     for (const Ref<Localization>& language : languages)
-        if (!language->Find(key, collection))
-            problems.insert(
-                fmt::format("{}: Strings/{} lacks '{}' under {}", user, language->code, key, names[collection]));
+        if (!language->Find(key, collection)) {
+            ReportLackOfText(user, *language, key, collection);
+            if (user != theCode)
+                textsLackedByContent.emplace(language->code, collection, key);
+        }
+}
+
+void Audit::ReportLackOfText(std::string_view user, const Localization& language, std::string_view key,
+                             StringCollection::Index collection)
+{
+    std::string line =
+        fmt::format("{}: Strings/{} lacks '{}' under {}", user, language.code, key, collectionNames[collection]);
+    const auto explains = [&](const BrokenTable& table) {
+        return table.language == language.code && table.texts.contains({collection, std::string{key}});
+    };
+    if (const auto table = std::ranges::find_if(brokenTables, explains); table != brokenTables.end())
+        table->knockOns.insert(std::move(line));
+    else
+        problems.insert(std::move(line));
 }
 
 std::string Audit::PlaceOf(const Object& object) const
@@ -110,8 +125,16 @@ Report CheckContent(const SessionOptions& options, int)
     for (const auto check : {CheckCharacters, CheckSkills, CheckWorld, CheckCatalogues, CheckScreens, CheckTexts})
         check(audit);
 
+    // A broken table comes first, as most of what it leads to would otherwise bury it.
+    for (const Audit::BrokenTable& table : audit.brokenTables) {
+        audit.problems.insert(table.fault);
+        fmt::print("{}\n", table.fault);
+        if (const size_t more = table.knockOns.size(); more > 0)
+            fmt::print("... and {} more {} from it\n", more, more == 1 ? "line that follows" : "lines that follow");
+    }
     for (const std::string& problem : audit.problems)
-        fmt::print("{}\n", problem);
+        if (std::ranges::find(audit.brokenTables, problem, &Audit::BrokenTable::fault) == audit.brokenTables.end())
+            fmt::print("{}\n", problem);
     Report report;
     report.Add("templates", audit.templates.size()).Add("problems", audit.problems.size());
     report.passed = audit.problems.empty();

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -20,6 +21,25 @@ public:
     std::vector<Ref<Localization>> languages;
     std::set<std::string> codeLiterals; ///< The paths and keys that stand in quotes in the game's source.
     std::set<std::string> problems;
+
+    /// A string table that cannot be read, and the texts that the tables of its name in the other languages hold.
+    /// Its language lacks every one of them, which is counted under the table's own fault rather than listed.
+    struct BrokenTable {
+        std::string fault;
+        std::string language;
+        std::set<std::pair<StringCollection::Index, std::string>> texts;
+        std::set<std::string> knockOns; ///< The lines that follow from it.
+    };
+    std::vector<BrokenTable> brokenTables;
+    /// Where each text was written, by language code, collection and key; the first of a key counts, as in play.
+    std::map<std::tuple<std::string, StringCollection::Index, std::string>, const DataNode*> textSources;
+    /// The texts that a language was found to lack where content uses them, as language code, collection and key.
+    std::set<std::tuple<std::string, StringCollection::Index, std::string>> textsLackedByContent;
+
+    static constexpr std::array<std::string_view, StringCollection::Count> collectionNames{"general", "system", "names",
+                                                                                           "descriptions", "dialogs"};
+    /// Stands in place of a template for the keys that the game's source looks up itself.
+    static constexpr std::string_view theCode = "the code";
 
     /// Visits that class of component in every template. A none reference on the way is a problem of that component.
     template <class T, class Rule>
@@ -47,6 +67,9 @@ public:
     void ExpectText(std::string_view key, StringCollection::Index collection, const Component& where,
                     std::string_view field);
     void ExpectText(std::string_view key, StringCollection::Index collection, std::string_view user);
+    /// Notes that the language lacks the key where `user` wants it, unless a broken table of that language explains it.
+    void ReportLackOfText(std::string_view user, const Localization& language, std::string_view key,
+                          StringCollection::Index collection);
 
     /// The template's path, and the way down from its top.
     std::string PlaceOf(const Object& object) const;

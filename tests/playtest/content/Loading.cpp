@@ -1,4 +1,5 @@
 #include "content/Audit.h"
+#include "core/Localization.h"
 #include "core/LocalizationManager.h"
 #include "platform/content/Content.h"
 #include "platform/content/DataNode.h"
@@ -119,6 +120,48 @@ void ReportUsersOfBrokenFiles(Audit& audit)
         });
 }
 
+StringCollection::Index CollectionNamed(std::string_view name)
+{
+    return static_cast<StringCollection::Index>(std::ranges::find(Audit::collectionNames, name) -
+                                                Audit::collectionNames.begin());
+}
+
+/// The texts of a string table, as collection and key; none when there is no such table or it is broken too.
+std::set<std::pair<StringCollection::Index, std::string>> TextsOf(const std::string& path)
+{
+    std::set<std::pair<StringCollection::Index, std::string>> texts;
+    try {
+        for (const DataNode& section : Content::Document(path).items)
+            if (const auto collection = CollectionNamed(section.key); collection < StringCollection::Count)
+                for (const DataNode& entry : section.items)
+                    texts.emplace(collection, entry.key);
+    } catch (const ContentError&) {
+    }
+    return texts;
+}
+
+/// Reads the string tables once more, as the languages keep neither where a text was written nor which files failed.
+void ReadStringTables(Audit& audit)
+{
+    for (const Ref<Localization>& language : audit.languages) {
+        const std::string folder = "Strings/" + language->code;
+        for (const std::string& path : Content::List(folder, ".yaml")) {
+            try {
+                for (const DataNode& section : Content::Document(path).items)
+                    if (const auto collection = CollectionNamed(section.key); collection < StringCollection::Count)
+                        for (const DataNode& entry : section.items)
+                            audit.textSources.try_emplace({language->code, collection, std::string{entry.key}}, &entry);
+            } catch (const ContentError& error) {
+                Audit::BrokenTable& table = audit.brokenTables.emplace_back(error.what(), language->code);
+                // Each language keeps a part of the game's texts in a table of the same name.
+                for (const Ref<Localization>& other : audit.languages)
+                    if (other != language)
+                        table.texts.merge(TextsOf("Strings/" + other->code + path.substr(folder.size())));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void LoadEverything(Audit& audit)
@@ -129,6 +172,7 @@ void LoadEverything(Audit& audit)
     Content::Get().LoadReferenced();
     // Only a live language reads its strings.
     audit.languages = Instantiate(Content::Load<LocalizationManager>("System/LocalizationManager"))->Languages();
+    ReadStringTables(audit);
 
     for (const FileKind& kind : fileKinds)
         for (const std::string& path : UnusedFiles(kind))

@@ -24,13 +24,21 @@ constexpr std::pair<std::string_view, Index> codeKeys[] = {
     {"menu_", System}, {"heal_charge", System}, {"string_", General},
 };
 
+/// A text that another language lacks is named where it stands alone, unless content that uses it has been named.
 void CheckLanguagesAgree(Audit& audit)
 {
     for (const Ref<Localization>& language : audit.languages)
         for (const Index collection : {General, System, Names, Descriptions, Dialogs})
             for (const StringData& entry : language->Strings(collection)) {
                 const std::string place = "Strings/" + language->code;
-                audit.ExpectText(entry.id, collection, place);
+                const auto source = audit.textSources.find({language->code, collection, entry.id});
+                const std::string written = source == audit.textSources.end()
+                                                ? place
+                                                : fmt::format("{}:{}", *source->second->file, source->second->line);
+                for (const Ref<Localization>& other : audit.languages)
+                    if (!other->Find(entry.id, collection) &&
+                        !audit.textsLackedByContent.contains({other->code, collection, entry.id}))
+                        audit.ReportLackOfText(written, *other, entry.id, collection);
                 if (language->Find(entry.id, collection)->text != entry.text)
                     audit.problems.insert(fmt::format("{}: '{}' has two different texts", place, entry.id));
             }
@@ -41,7 +49,7 @@ void CheckKeysOfCode(Audit& audit)
     for (const std::string& literal : audit.codeLiterals)
         for (const auto& [start, collection] : codeKeys)
             if (literal.starts_with(start))
-                audit.ExpectText(literal, collection, "the code");
+                audit.ExpectText(literal, collection, Audit::theCode);
     audit.ForEach<LevelManager>([&](const LevelManager& run) {
         for (size_t number = 1; number <= run.levelCircles.size(); ++number)
             audit.ExpectText(fmt::format("circle{}", number), System, run);
@@ -93,7 +101,7 @@ void CheckKeysOfData(Audit& audit)
 
 void CheckTexts(Audit& audit)
 {
-    CheckLanguagesAgree(audit);
     CheckKeysOfCode(audit);
     CheckKeysOfData(audit);
+    CheckLanguagesAgree(audit);
 }
