@@ -1,5 +1,10 @@
 #include "interface/WorldLabels.h"
 
+#include "combat/Character.h"
+#include "combat/TargetHpView.h"
+#include "core/GameSystem.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Convex.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/scene/Application.h"
@@ -21,6 +26,7 @@ constexpr float samePlace = 0.5f;
 /// Moving back toward the natural place counts for more than staying near the last one, so a label returns home once
 /// it is free, yet does not hop from one side of an obstacle to the other.
 constexpr float stickiness = 0.5f;
+constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
 
 Box Grown(const Box& box, float by)
 {
@@ -32,13 +38,19 @@ Box Moved(const Box& box, const Vec2& by)
     return {box.min + by, box.max + by};
 }
 
+/// The box around both, where either may be a single point.
+Box Spanning(const Box& a, const Box& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 Box Union(const Box& a, const Box& b)
 {
     if (a.IsEmpty())
         return b;
     if (b.IsEmpty())
         return a;
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    return Spanning(a, b);
 }
 
 bool Overlap(const Box& a, const Box& b)
@@ -93,6 +105,11 @@ Mat4 WorldToCanvas(const Camera& camera)
     return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
 }
 
+Vec2 Seen(const Vec3& point, const Mat4& worldToCanvas)
+{
+    return Vec2{worldToCanvas * Vec4{point, 1}};
+}
+
 /// Where a canvas in the world is drawn, in canvas units and without its shift; empty when nothing of it is drawn.
 Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
 {
@@ -101,7 +118,54 @@ Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
         const Mat4 toCanvas = worldToCanvas * widget.Matrix();
         drawn = Union(drawn, part.Around([&](const Vec2& corner) { return Vec2{toCanvas * Vec4{corner, 0, 1}}; }));
     });
-    return drawn;
+    if (canvas.magnify == 1 || drawn.IsEmpty())
+        return drawn;
+    const Vec2 origin = Seen(canvas.object->Position(), worldToCanvas);
+    return {origin + (drawn.min - origin) * canvas.magnify, origin + (drawn.max - origin) * canvas.magnify};
+}
+
+/// Where a character's body is seen, from its feet to the top of its head, with as much of the ground about its feet
+/// as `around` reaches, in world units. Empty for one without a body.
+Box FigureBox(const Character& character, const Mat4& worldToCanvas, float around = 0)
+{
+    const Ref<CharacterController> body = character.controllerObj;
+    if (!body)
+        return {Vec2{0}, Vec2{0}};
+    const Convex shape = body->WorldShape();
+    const float height = shape.Reach(Axis::up);
+    const float width = shape.Reach(Axis::right);
+    const Vec2 middle = Seen(shape.center, worldToCanvas);
+    Box seen{middle, middle};
+    for (const float x : {-1.f, 1.f})
+        for (const float z : {-1.f, 1.f}) {
+            for (const float y : {-1.f, 1.f}) {
+                const Vec2 corner = Seen(shape.center + Vec3{x * width, y * height, z * width}, worldToCanvas);
+                seen = Spanning(seen, {corner, corner});
+            }
+            const Vec2 ground = Seen(shape.center + Vec3{x * around, -height, z * around}, worldToCanvas);
+            seen = Spanning(seen, {ground, ground});
+        }
+    return seen;
+}
+
+/// The label that another lies inside, as a name lies inside its bars; none for one on its own.
+Ref<Canvas> OuterOf(const Canvas& label)
+{
+    const Ref<Object> parent = label.object->Parent();
+    return parent ? Canvas::Of(*parent) : Ref<Canvas>{};
+}
+
+/// A label inside another looks for its place from where the other has gone.
+std::optional<Vec2> Following(const Canvas& label)
+{
+    const Ref<Canvas> outer = OuterOf(label);
+    return outer ? std::optional{outer->shift} : std::nullopt;
+}
+
+Ref<Character> Hero()
+{
+    const Ref<GameSystem> hub = GameSystem::Instance();
+    return hub ? hub->GetPlayerCharacter() : Ref<Character>{};
 }
 
 } // namespace
@@ -112,40 +176,105 @@ Box WorldLabels::OnScreen(const Canvas& canvas, const Camera& camera)
     return drawn.IsEmpty() ? drawn : Moved(drawn, canvas.shift);
 }
 
+Ref<Character> WorldLabels::OwnerOf(const Canvas& label)
+{
+    // The bars hang under the view, and the numbers under its anchors.
+    for (Ref<Object> above = label.object; above; above = above->Parent())
+        if (const Ref<TargetHpView> view = above->Get<TargetHpView>())
+            return view->target;
+    return {};
+}
+
+Box WorldLabels::HeroOnScreen(const Camera& camera) const
+{
+    const Ref<Character> hero = Hero();
+    return hero ? FigureBox(*hero, WorldToCanvas(camera), ringRadius) : Box{Vec2{0}, Vec2{0}};
+}
+
+Box WorldLabels::ReachOf(const Canvas& label, const Camera& camera) const
+{
+    const Ref<Character> owner = OwnerOf(label);
+    const Mat4 worldToCanvas = WorldToCanvas(camera);
+    const Box natural = Projected(label, worldToCanvas);
+    return owner && !natural.IsEmpty() ? ReachOf(natural, Following(label), *owner, worldToCanvas) : everywhere;
+}
+
+Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& following, const Character& owner,
+                         const Mat4& worldToCanvas) const
+{
+    const Box figure = FigureBox(owner, worldToCanvas);
+    if (figure.IsEmpty())
+        return everywhere;
+    // A number floats up and away from its owner, so its own place is within reach too.
+    const Box nearOwner = Grown(Spanning(figure, {natural.Center(), natural.Center()}), reach);
+    if (!following)
+        return nearOwner;
+    // A name stays over its bars, or it could be read as the name of the bars above it.
+    const Vec2 over = natural.Center() + *following;
+    return nearOwner.Intersection({{over.x - reach, over.y}, over + reach});
+}
+
 void WorldLabels::ArrangeWorld()
 {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
 
-    std::vector<Box> taken = PanelBoxes();
-    const size_t panelCount = taken.size();
+    const std::vector<Box> panelBoxes = PanelBoxes();
     std::vector<Canvas*> labels;
     for (Canvas* canvas : Widgets::Get().canvases.All())
         if (canvas->space == CanvasSpace::World)
             labels.push_back(canvas);
     std::ranges::stable_sort(labels, {}, &Canvas::order);
     const Mat4 worldToCanvas = WorldToCanvas(*camera);
+    const float magnify = std::max(1.f, legibleScale / Canvas::PixelsPerUnit());
 
+    // Foes' labels keep clear of the hero as of the panels. Only the labels of characters ask for the hero.
+    std::optional<std::vector<Box>> clearOfHero;
+    Ref<Character> hero;
+    const auto wallsFor = [&](const Character& owner) -> std::span<const Box> {
+        if (!clearOfHero) {
+            clearOfHero = panelBoxes;
+            if ((hero = Hero()))
+                if (const Box figure = FigureBox(*hero, worldToCanvas, ringRadius); !figure.IsEmpty())
+                    clearOfHero->push_back(Grown(figure, margin));
+        }
+        return &owner == hero.Get() ? std::span<const Box>{panelBoxes} : *clearOfHero;
+    };
+
+    std::vector<Box> taken;
     const Box screen = Canvas::ScreenBounds();
     for (Canvas* label : labels) {
         label->crowdedOut = false;
+        const Ref<Character> owner = OwnerOf(*label);
+        label->magnify = owner ? magnify : 1;
         const Box natural = Projected(*label, worldToCanvas);
         if (natural.IsEmpty() || !Overlap(natural, screen)) {
             label->shift = Vec2{0};
             continue;
         }
-        const Place place = FindPlace(natural, label->shift, taken, panelCount);
-        if (!place.free && label->order > 0) {
+        const std::span<const Box> walls = owner ? wallsFor(*owner) : std::span<const Box>{panelBoxes};
+        // Without its bars a name would say nothing of anyone.
+        if (const Ref<Canvas> outer = OuterOf(*label); outer && outer->crowdedOut) {
+            label->crowdedOut = true;
+            continue;
+        }
+        const std::optional<Vec2> following = Following(*label);
+        const Vec2 start = following.value_or(Vec2{0});
+        const Box reachable = owner ? ReachOf(natural, following, *owner, worldToCanvas) : everywhere;
+        const Place place = FindPlace(Moved(natural, start), label->shift - start, walls, taken, reachable);
+        if (!place.free && (owner || label->order > 0)) {
             label->crowdedOut = true;
             continue;
         }
 
-        // It glides only through the open, and jumps where gliding would cross another.
-        Vec2 shift = Lerp(label->shift, place.shift, easeRate * Time::UnscaledDelta());
+        // It glides only through the open and within reach, and jumps where gliding would cross another.
+        Vec2 shift = Lerp(label->shift, start + place.shift, easeRate * Time::UnscaledDelta());
         const Box eased = Moved(natural, shift);
-        if (std::ranges::any_of(taken, [&](const Box& other) { return Overlap(eased, other); }))
-            shift = place.shift;
+        const auto crosses = [&](const Box& other) { return Overlap(eased, other); };
+        if (std::ranges::any_of(walls, crosses) || std::ranges::any_of(taken, crosses) ||
+            !reachable.Contains(eased.Center()))
+            shift = start + place.shift;
         label->shift = shift;
         taken.push_back(Grown(Moved(natural, shift), margin));
     }
@@ -163,11 +292,19 @@ std::vector<Box> WorldLabels::PanelBoxes() const
     return boxes;
 }
 
-WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, const std::vector<Box>& taken,
-                                          size_t panelCount) const
+WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls,
+                                          std::span<const Box> labels, const Box& reachable) const
 {
+    const auto blocking = [&](const Box& box) -> const Box* {
+        const auto crosses = [&](const Box& other) { return Overlap(box, other); };
+        if (const auto wall = std::ranges::find_if(walls, crosses); wall != walls.end())
+            return &*wall;
+        const auto label = std::ranges::find_if(labels, crosses);
+        return label != labels.end() ? &*label : nullptr;
+    };
+
     // Mostly a label's own place is free, and nothing needs to be searched.
-    if (std::ranges::none_of(taken, [&](const Box& other) { return Overlap(natural, other); }))
+    if (!blocking(natural))
         return {Vec2{0}, true};
 
     // Only a label that starts wholly on the screen is kept there.
@@ -187,21 +324,21 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
             tries.emplace(cost(shift), shift);
     };
 
-    std::vector<Vec2> clearOfPanels; // Where it overlaps only labels, in the order tried.
+    std::vector<Vec2> clearOfWalls; // Where it overlaps only labels, in the order tried.
     propose(Vec2{0});
     propose(previous);
     for (int attempt = 0; attempt < mostTries && !tries.empty(); ++attempt) {
         const Vec2 shift = tries.top().second;
         tries.pop();
         const Box box = Moved(natural, shift);
-        if (keepOnScreen && !Inside(box, screen))
+        if ((keepOnScreen && !Inside(box, screen)) || !reachable.Contains(box.Center()))
             continue;
-        const auto blocker = std::ranges::find_if(taken, [&](const Box& other) { return Overlap(box, other); });
-        if (blocker == taken.end())
+        const Box* blocker = blocking(box);
+        if (!blocker)
             return {shift, true};
-        // The panels come first, so a label in the way means that no panel is.
-        if (blocker >= taken.begin() + static_cast<std::ptrdiff_t>(panelCount))
-            clearOfPanels.push_back(shift);
+        // The walls come first, so a label in the way means that no wall is.
+        if (blocker >= labels.data() && blocker < labels.data() + labels.size())
+            clearOfWalls.push_back(shift);
         // Each way around what is in the way.
         propose({shift.x + blocker->min.x - box.max.x, shift.y});
         propose({shift.x + blocker->max.x - box.min.x, shift.y});
@@ -211,10 +348,10 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
 
     Place fallback{Vec2{0}, false};
     float leastCovered = std::numeric_limits<float>::infinity();
-    for (const Vec2& shift : clearOfPanels) {
+    for (const Vec2& shift : clearOfWalls) {
         const Box box = Moved(natural, shift);
         float covered = 0;
-        for (const Box& other : std::span{taken}.subspan(panelCount))
+        for (const Box& other : labels)
             if (const Box shared = box.Intersection(other); !shared.IsEmpty())
                 covered += shared.Size().x * shared.Size().y;
         if (covered < leastCovered) {

@@ -1,5 +1,6 @@
 #include "interface/WorldLabels.h"
 
+#include "interface/HudTest.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Application.h"
@@ -148,6 +149,119 @@ TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumb
             << "each of the others lies where it covers the fewest";
     EXPECT_TRUE(number->crowdedOut);
     EXPECT_TRUE(Drawn(*number).IsEmpty());
+}
+
+/// The game's HUD and hero, with foes whose bars and name are plain boxes of the game's sizes.
+class LabelsInAFight : public HudTest {
+protected:
+    void SetUp() override
+    {
+        HudTest::SetUp();
+        Write("System/targetHpView", R"(
+TargetHpView: {main: $main, hpBars: [$bar, $bar, $bar, $bar], numbersPoint: $numbers, statusPoint: $numbers,
+               targetName: $name, nameObj: $name, dmgNumberPrefab: Combat/number, lootNumberPrefab: Combat/number}
+children:
+  main:
+    position: [0, 1.75, 0]
+    scale: 0.025
+    Canvas: {space: world}
+    children:
+      bar: {Rect: {size: [76, 11]}, Image: {}}
+      label:
+        position: [0, 17, 0]
+        Canvas: {space: world, order: 2}
+        children: {name: {Rect: {size: [0, 0]}, Text: {fontSize: 16, wrap: false}}}
+  numbers: {position: [0, 2.6, 0]}
+)");
+        EnterHome();
+        Camera::Main()->object->SetRotation(FromEuler({45, 0, 0}));
+    }
+
+    /// Hurt, so that its bars show.
+    Ref<Character> SpawnHurtFoe(const Vec3& fromHero)
+    {
+        const Ref<Character> foe = SpawnFoe({.at = WithY(Hero().object->Position(), 0) + fromHero});
+        foe->health = foe->stats->hp / 2;
+        return foe;
+    }
+
+    static const WorldLabels& Layout() { return *Hud().object->Get<WorldLabels>(); }
+
+    static std::vector<Ref<Canvas>> LabelsOf(const Character& foe)
+    {
+        std::vector<Ref<Canvas>> labels;
+        foe.object->ForEachInTree<Canvas>([&](Canvas& canvas) {
+            if (canvas.IsRunning())
+                labels.emplace_back(canvas);
+        });
+        return labels;
+    }
+
+    static Box Drawn(const Canvas& label) { return WorldLabels::OnScreen(label, *Camera::Main()); }
+};
+
+TEST_F(LabelsInAFight, AFoeBetweenTheCameraAndTheHeroHasItsBarsBesideItAndOffTheHero)
+{
+    // On the ground from the hero: each foe stands so near in front that its bars come up on the hero's body.
+    const Vec3 cases[] = {{0, 0, -1.4f}, {0.9f, 0, -1.2f}, {-1, 0, -0.8f}};
+    for (const Vec3& apart : cases) {
+        SCOPED_TRACE(apart.x * 10 + apart.z);
+        const Ref<Character> foe = SpawnHurtFoe(apart);
+        RunFrames(30);
+
+        ASSERT_EQ(LabelsOf(*foe).size(), 2);
+        const Canvas& bars = *LabelsOf(*foe).front();
+        const Box drawn = Drawn(bars);
+        ASSERT_FALSE(drawn.IsEmpty()) << "there is room for the bars near their foe";
+        EXPECT_TRUE(drawn.Intersection(Layout().HeroOnScreen(*Camera::Main())).IsEmpty());
+        EXPECT_TRUE(Layout().ReachOf(bars, *Camera::Main()).Contains(drawn.Center()));
+        Destroy(foe->object);
+        RunFrames();
+    }
+}
+
+TEST_F(LabelsInAFight, InAThickCrowdEveryLabelStaysByItsFoeAndTheNamesGiveWayFirst)
+{
+    std::vector<Ref<Character>> crowd;
+    for (int i = 0; i < 8; ++i)
+        crowd.push_back(SpawnHurtFoe({5 + 0.2f * static_cast<float>(i % 2), 0, 2}));
+    RunFrames(30);
+
+    int barsShown = 0, namesShown = 0;
+    std::vector<Box> shown;
+    for (const Ref<Character>& foe : crowd)
+        for (const Ref<Canvas>& label : LabelsOf(*foe)) {
+            const Box drawn = Drawn(*label);
+            if (drawn.IsEmpty())
+                continue;
+            (label->order == 0 ? barsShown : namesShown) += 1;
+            EXPECT_TRUE(Layout().ReachOf(*label, *Camera::Main()).Contains(drawn.Center())) << label->object->Path();
+            for (const Box& other : shown)
+                EXPECT_TRUE(drawn.Intersection(other).IsEmpty()) << label->object->Path();
+            shown.push_back(drawn);
+        }
+    EXPECT_GE(barsShown, 4) << "the bars of the first foes keep a place";
+    EXPECT_LT(namesShown, barsShown);
+}
+
+TEST_F(LabelsInAFight, OnASmallScreenTheLabelsOfCharactersAreDrawnLargerThanTheWorld)
+{
+    const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
+    RunFrames();
+    const Canvas& name = *LabelsOf(*foe).back();
+    const float height = Drawn(name).Size().y; // In canvas units, at the canvas's own size.
+    ASSERT_GT(height, 0);
+
+    const struct {
+        Vec2i screen;
+        float pixels;
+    } cases[] = {{{2560, 1080}, 1.5f * height}, {{1024, 768}, 0.8f * height}, {{800, 600}, 0.8f * height}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.x);
+        Application::Get().screenSize = c.screen;
+        RunFrames();
+        EXPECT_NEAR(Drawn(name).Size().y * Canvas::PixelsPerUnit(), c.pixels, 0.5f);
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@ public:
     /// Moves a canvas in the world across the screen by this much, in canvas units, after it has been projected. What
     /// floats over the world sets it to keep clear of the screen's panels and of each other.
     Vec2 shift{0};
+    /// Draws a canvas in the world this much larger about the point where its object is seen, as on a small screen.
+    float magnify = 1;
     bool crowdedOut = false; ///< Left undrawn, as it had no place on the screen where it could be read.
 
     static float PixelsPerUnit();

@@ -103,8 +103,11 @@ void BuildDrawList(DrawList& list, const Mat4* viewProjection)
     const auto paintPass = [&](CanvasSpace space, const Mat4& toPixels, std::vector<WidgetBatch>& batches) {
         Painter painter{atlas, list.vertices, batches};
         for (const Canvas* canvas : CanvasesOf(space, toPixels, screen)) {
-            const Vec3 shift{canvas->shift * Canvas::PixelsPerUnit(), 0};
-            PaintTree(painter, hovered, *canvas->object, {}, ComposeMatrix(shift, {}, Vec3{1}) * toPixels, {screen});
+            const float magnify = canvas->magnify;
+            const Vec3 origin{Vec2{toPixels * Vec4{canvas->object->Position(), 1}}, 0};
+            const Vec3 shift = Vec3{canvas->shift * Canvas::PixelsPerUnit(), 0} + origin * (1 - magnify);
+            const Mat4 placed = ComposeMatrix(shift, {}, Vec3{magnify, magnify, 1}) * toPixels;
+            PaintTree(painter, hovered, *canvas->object, {}, placed, {screen});
         }
     };
 
