@@ -9,6 +9,7 @@
 #include "harness/Journey.h"
 #include "interface/ActionHud.h"
 #include "interface/OverloadHud.h"
+#include "tour/LayoutCheck.h"
 
 #include <bit>
 #include <fstream>
@@ -135,6 +136,7 @@ private:
             autopilot.Step();
             log.Watch();
             photographer.Follow(log);
+            Inspect();
             digest.Add({Session::Hero()->object->Position(), Session::Hero()->health});
             if (watchdog.IsStuck(log, autopilot.RoomsPassed(), session.Seconds()))
                 return false;
@@ -148,6 +150,20 @@ private:
         session.Wait(summaryTime);
         photographer.Shoot("summary");
         return Hands{session}.Click("ActionHud.MenuAction(0)") && !Session::Hud()->gameOverScreen->IsActive();
+    }
+
+    /// Looks over what floats in the world, as the tour does, and pictures the first few faults.
+    void Inspect()
+    {
+        constexpr int mostPictures = 12;
+        bool fresh = false;
+        for (const std::string& problem : WorldProblems())
+            if (problems.insert(problem).second) {
+                fmt::print(stderr, "frame {}: {}\n", session.Frames(), problem);
+                fresh = true;
+            }
+        if (fresh && faultsPictured < mostPictures)
+            session.Shoot(fmt::format("fault-{:02}", ++faultsPictured));
     }
 
     void DescribeStandstill()
@@ -180,6 +196,7 @@ private:
             .Add("frames", session.Frames())
             .Add("stuck", stuck)
             .Add("errors", session.Errors())
+            .Add("problems", problems.size())
             .Add("digest", digest.Text())
             .Add("seconds", std::lround(data.sessionTimePlayed))
             .Add("coins", data.currentResourceGainTotal.front())
@@ -192,6 +209,8 @@ private:
     Photographer photographer{session};
     RunLog log;
     Digest digest;
+    std::set<std::string> problems; ///< With what floats in the world, over all runs.
+    int faultsPictured = 0;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tour/LayoutCheck.h"
 
 #include "autopilot/FloorMap.h"
+#include "combat/Character.h"
 #include "combat/TargetHpView.h"
 #include "harness/Hands.h"
 #include "harness/Session.h"
@@ -200,21 +201,23 @@ bool Crosses(const Box& a, const Box& b, float by)
     return shared.x > by && shared.y > by;
 }
 
-void CheckLabels(std::vector<std::string>& problems)
-{
-    const Ref<ActionHud> hud = Session::Hud();
-    const Ref<Camera> camera = Camera::Main();
-    if (!hud || hud->blockInput || !camera)
-        return;
+using Label = std::pair<const Canvas*, Box>;
 
-    const std::vector<Piece> pieces = HudPieces(*hud);
-    std::vector<std::pair<const Canvas*, Box>> labels;
+/// What floats over the world and is drawn on the screen this frame, where it is drawn.
+std::vector<Label> LabelsInSight(const Camera& camera)
+{
+    std::vector<Label> labels;
     for (const Canvas* canvas : Widgets::Get().canvases.All())
         if (canvas->space == CanvasSpace::World)
-            if (const Box box = WorldLabels::OnScreen(*canvas, *camera);
+            if (const Box box = WorldLabels::OnScreen(*canvas, camera);
                 !box.IsEmpty() && !box.Intersection(Canvas::ScreenBounds()).IsEmpty())
                 labels.emplace_back(canvas, box);
+    return labels;
+}
 
+void CheckLabelsApart(const ActionHud& hud, std::span<const Label> labels, std::vector<std::string>& problems)
+{
+    const std::vector<Piece> pieces = HudPieces(hud);
     for (auto label = labels.begin(); label != labels.end(); ++label) {
         for (const Piece& piece : pieces)
             if (Crosses(label->second, piece.box, tolerance))
@@ -222,6 +225,44 @@ void CheckLabels(std::vector<std::string>& problems)
         for (auto other = std::next(label); other != labels.end(); ++other)
             if (Crosses(label->second, other->second, labelTouch))
                 problems.push_back(fmt::format("{} floats over {}", LabelOf(*other->first), LabelOf(*label->first)));
+    }
+}
+
+/// The hero has to be found at a glance in the thickest fight, so no foe's bar, name or number lies on its figure.
+void CheckHeroInSight(const WorldLabels& layout, const Camera& camera, std::span<const Label> labels,
+                      std::vector<std::string>& problems)
+{
+    const Box hero = layout.HeroOnScreen(camera);
+    for (const auto& [canvas, box] : labels)
+        if (const Ref<Character> owner = WorldLabels::OwnerOf(*canvas);
+            owner && owner != Session::Hero() && Crosses(box, hero, tolerance))
+            problems.push_back(fmt::format("{} floats over the hero", LabelOf(*canvas)));
+}
+
+/// A label that has wandered from its owner says something of the wrong foe.
+void CheckLabelsNearOwners(const WorldLabels& layout, const Camera& camera, std::span<const Label> labels,
+                           std::vector<std::string>& problems)
+{
+    for (const auto& [canvas, box] : labels) {
+        const Box reach = layout.ReachOf(*canvas, camera);
+        if (!Box{reach.min - tolerance, reach.max + tolerance}.Contains(box.Center()))
+            problems.push_back(fmt::format("{} floats out of reach of {}", LabelOf(*canvas),
+                                           WorldLabels::OwnerOf(*canvas)->object->Path()));
+    }
+}
+
+void CheckLabels(std::vector<std::string>& problems)
+{
+    const Ref<ActionHud> hud = Session::Hud();
+    const Ref<Camera> camera = Camera::Main();
+    if (!hud || hud->blockInput || !camera)
+        return;
+
+    const std::vector<Label> labels = LabelsInSight(*camera);
+    CheckLabelsApart(*hud, labels, problems);
+    if (const Ref<WorldLabels> layout = hud->object->Get<WorldLabels>()) {
+        CheckHeroInSight(*layout, *camera, labels, problems);
+        CheckLabelsNearOwners(*layout, *camera, labels, problems);
     }
 }
 
