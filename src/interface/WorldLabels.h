@@ -13,7 +13,7 @@ class Character;
 /// Each frame it moves those across the screen, as little as it can, so that none lies under the HUD's panels or
 /// over another one, and no foe's lies over the hero. A character's label stays within reach of that character, so
 /// that a player sees whose it is, and a name stays over its bars. Those placed first keep their places: the bars, then
-/// the numbers, then the names, and the older before the newer. A character's label that finds no free place within
+/// the names, then the numbers, and the older before the newer. A character's label that finds no free place within
 /// reach is left out for that frame rather than printed over another, over the hero or far from its owner.
 class WorldLabels final : public WorldLayout {
 public:

@@ -169,7 +169,7 @@ children:
       bar: {Rect: {size: [76, 11]}, Image: {}}
       label:
         position: [0, 17, 0]
-        Canvas: {space: world, order: 2}
+        Canvas: {space: world, order: 1}
         children: {name: {Rect: {size: [0, 0]}, Text: {fontSize: 16, wrap: false}}}
   numbers: {position: [0, 2.6, 0]}
 )");
