@@ -205,4 +205,44 @@ TEST_F(Drawing, TheLightOfAMarkedFigureShowsFaintlyWhereItIsHidden)
     EXPECT_EQ(At(picture, {3, 4, 0}), Rgb(0, 0, 255));
 }
 
+TEST_F(Drawing, AnOutlinedFigureStandsOutOfTheLightOverItWhileTheGlintsOverItStillShow)
+{
+    // A grey blast lies over a red hero, in the open and inside a green foe, and a foe's blue glint over its middle. A
+    // clear silhouette still keeps the outline from filling the part of the hero that is hidden.
+    Spawn(R"(
+        Camera: {}
+        children: {blast: {position: [0, 4, 2], Mesh: {additive: true, shapes: [{box: [20, 6, 0.5], color: 808080}]}}})");
+    const struct {
+        float x;
+        bool inside;
+        const char* silhouette;
+    } cases[] = {{-6, false, "ffff00/0.5"}, {0, true, "ffff00/0.5"}, {6, true, "ffff00/0"}};
+    for (const auto& c : cases) {
+        Spawn(fmt::format(R"(
+            position: [{}, 4, 8]
+            Silhouette: {{color: {}, overFigures: true, outline: 000000}}
+            SkinnedMesh: {{shapes: [{{box: 2, color: ff0000, emissive: 1}}]}})",
+                          c.x, c.silhouette));
+        Spawn(fmt::format("{{position: [{}, 4, 3], Mesh: {{additive: true, shapes: [{{box: 0.5, color: 0000ff}}]}}}}",
+                          c.x));
+        if (c.inside)
+            Spawn(fmt::format(
+                "{{position: [{}, 4, 6], SkinnedMesh: {{shapes: [{{box: 3, color: 00ff00, emissive: 1}}]}}}}", c.x));
+    }
+
+    const Bitmap picture = renderer->Screenshot();
+    const auto isDark = [](const Rgb& seen) { return std::max({seen.r, seen.g, seen.b}) < 64; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        // The edge of the hero lies 1 to the right of its middle, and a pixel is 0.025 wide.
+        std::vector<Rgb> acrossEdge;
+        for (float x = 0.7f; x < 1.3f; x += 0.01f)
+            acrossEdge.push_back(At(picture, {c.x + x, 4, 0}));
+        EXPECT_TRUE(std::ranges::any_of(acrossEdge, isDark)) << acrossEdge.front() << ", " << acrossEdge.back();
+        EXPECT_GE(At(picture, {c.x, 4, 0}).b, 200);
+        EXPECT_FALSE(isDark(At(picture, {c.x - 0.7f, 4, 0})));
+        EXPECT_FALSE(isDark(At(picture, {c.x + 1.3f, 4, 0})));
+    }
+}
+
 } // namespace

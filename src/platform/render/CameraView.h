@@ -10,6 +10,7 @@ struct CameraView {
 
     Mat4 fromWorld;
     Vec2 halfExtent;
+    Vec2 pixel; ///< The size of a pixel of the picture.
 
     /// Moves in whole pixels of a picture of that size, so that still things do not shimmer as the camera drifts.
     CameraView(const Camera& camera, const Vec2i& pixels);

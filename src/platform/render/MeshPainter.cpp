@@ -16,6 +16,9 @@ constexpr float clearMiddle = 0.4f; ///< The vignette begins here, as a squared 
 constexpr float silhouetteFace =
     0.6f; ///< The share of its silhouette's strength that a face turned to the camera shows.
 
+constexpr float outlineWidth = 1;    ///< In pixels of the world's picture.
+constexpr float longestMiter = 2.5f; ///< Of a sharp corner of an outline, in its widths.
+
 Vec3 Rgb(const Color& color)
 {
     return {color.r, color.g, color.b};
@@ -36,6 +39,11 @@ Vec3 UnderLamp(const Vec3& color)
 Vec3 KeepingHue(const Vec3& color)
 {
     return color / std::max({color.r, color.g, color.b, 1.0f});
+}
+
+float Cross(const Vec2& a, const Vec2& b)
+{
+    return a.x * b.y - a.y * b.x;
 }
 
 Mat4 Placement(const Mesh& mesh)
@@ -95,6 +103,7 @@ MeshPainter::Finish MeshPainter::FigureFinish(const Vec4& tint, float rim, bool 
     if (silhouette->overFigures) {
         finish.solidPass = WorldBatch::Foremost;
         finish.silhouettePass = WorldBatch::BehindAll;
+        finish.outline = BlendColor(Faded(silhouette->outline, tint.a), false);
     }
     return finish;
 }
@@ -113,6 +122,7 @@ void MeshPainter::Paint(const Shown<Mesh>& shown)
     if (mesh.rim <= 0) {
         finish.solidPass = WorldBatch::Scenery;
         finish.silhouette = {};
+        finish.outline = {};
     }
     for (const Geometry::Chunk& chunk : geometry.chunks)
         PaintChunk(chunk, toView, finish);
@@ -189,8 +199,11 @@ void MeshPainter::PaintFace(const Geometry::Face& face, const Geometry::Corner* 
     batch.CloseFace(pass, face.cornerCount);
     if (finish.lightBehind && pass == WorldBatch::Blended)
         batch.RepeatBehind(first, firstIndex);
-    if (finish.silhouette.a > 0)
+    // A clear silhouette still marks where its figure is hidden, which its outline must leave alone.
+    if (finish.silhouette.a > 0 || finish.outline.a > 0)
         PaintSilhouette(first, face.cornerCount, normal, finish);
+    if (finish.outline.a > 0)
+        PaintOutline(first, face.cornerCount, finish.outline);
 }
 
 void MeshPainter::PaintSilhouette(size_t first, int cornerCount, const Vec3& normal, const Finish& finish)
@@ -203,6 +216,30 @@ void MeshPainter::PaintSilhouette(size_t first, int cornerCount, const Vec3& nor
         batch.vertices.push_back({position - Vec3{0, 0, WorldBatch::hiddenLead}, color});
     }
     batch.CloseFace(finish.silhouettePass, cornerCount);
+}
+
+void MeshPainter::PaintOutline(size_t first, int cornerCount, PackedColor color)
+{
+    // The face grows by the outline's width on the screen, and the stencil keeps only what sticks out of the figure.
+    const auto corner = [&](int i) { return Vec2{batch.vertices[first + i % cornerCount].position} / view.pixel; };
+    float area = 0;
+    for (int i = 0; i < cornerCount; ++i)
+        area += Cross(corner(i), corner(i + 1));
+
+    const float outward = area < 0 ? -1.0f : 1.0f;
+    const auto normal = [&](int from) {
+        const Vec2 along = Normalized(corner(from + 1) - corner(from));
+        return Vec2{along.y, -along.x} * outward;
+    };
+    Vec2 before = normal(cornerCount - 1);
+    for (int i = 0; i < cornerCount; ++i) {
+        const Vec2 after = normal(i);
+        const Vec2 miter = (before + after) / std::max(1 + glm::dot(before, after), 2 / (longestMiter * longestMiter));
+        const float depth = batch.vertices[first + i].position.z;
+        batch.vertices.push_back({{(corner(i) + miter * outlineWidth) * view.pixel, depth}, color});
+        before = after;
+    }
+    batch.CloseFace(WorldBatch::Outline, cornerCount);
 }
 
 void MeshPainter::PickLamps(const Extent& bounds)

@@ -45,6 +45,7 @@ private:
         PackedColor silhouette{}; ///< Clear when it has none.
         WorldBatch::Pass silhouettePass = WorldBatch::BehindScenery;
         bool lightBehind = false; ///< It is the light of a figure that has a silhouette.
+        PackedColor outline{};    ///< Clear when it has none.
     };
 
     static Finish FigureFinish(const Vec4& tint, float rim, bool additive, const Silhouette* silhouette);
@@ -53,6 +54,7 @@ private:
     void PaintFace(const Geometry::Face& face, const Geometry::Corner* corners, const Mat4& toView, const Vec3& normal,
                    const Finish& finish, WorldBatch::Pass pass);
     void PaintSilhouette(size_t first, int cornerCount, const Vec3& normal, const Finish& finish);
+    void PaintOutline(size_t first, int cornerCount, PackedColor color);
     void PickLamps(const Extent& bounds);
     Vec3 AmbientLight(const Vec3& normal, float rim) const;
     Vec3 LampLight(const Vec3& point, const Vec3& normal) const;

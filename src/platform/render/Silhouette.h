@@ -10,6 +10,9 @@ public:
     Color color{1, 1, 1, 0.5f}; ///< Laid over what hides the figure.
     bool overFigures = false;   ///< Also shows through other figures, which are drawn before these.
     bool showsLight = false;    ///< The light of its effects, such as a wind-up's glint, shows faintly through scenery.
+    /// With `overFigures`, a thin line around the whole figure, drawn over all light. Blasts can wash out a figure and
+    /// its silhouette alike, and sparks can match their colour, but a line around them still tells where they stand.
+    Color outline{0, 0, 0, 0};
 
-    DATA_FIELDS(color, overFigures, showsLight)
+    DATA_FIELDS(color, overFigures, showsLight, outline)
 };

@@ -11,8 +11,21 @@ struct WorldBatch {
     /// A silhouette is drawn only where its figure is hidden, and only once on each pixel. Those that show through
     /// scenery alone come before any figure, which then covers them. Those that show through figures too come after
     /// them, and after their own figures, which would otherwise hide parts of themselves. The light of an effect that
-    /// belongs to such a figure, such as the glint of a wind-up, comes last, only where it is hidden, and fainter.
-    enum Pass { Scenery, Shadows, BehindScenery, Figures, Foremost, BehindAll, Blended, LightBehind, PassCount };
+    /// belongs to such a figure, such as the glint of a wind-up, comes only where it is hidden, and fainter. The
+    /// outline of a figure that shows through all comes last, over every light and every figure, but only around it:
+    /// the light inside, such as a foe's glint over the hero, still shows.
+    enum Pass {
+        Scenery,
+        Shadows,
+        BehindScenery,
+        Figures,
+        Foremost,
+        BehindAll,
+        Blended,
+        LightBehind,
+        Outline,
+        PassCount
+    };
 
     static constexpr bool IsSolid(Pass pass) { return pass == Scenery || pass == Figures || pass == Foremost; }
     static constexpr bool IsHidden(Pass pass)

@@ -13,20 +13,32 @@ void PaintAll(Painter painter, const Lists&... lists)
 }
 
 /// The stencil tells the pixels on which the front figures show, so that their silhouettes leave those alone, and
-/// the pixels that a silhouette has covered, so that its overlapping faces do not darken each other.
+/// the pixels that a silhouette has covered, so that its overlapping faces do not darken each other. Once all of a
+/// front figure is marked, seen or not, its outline goes only where neither it nor the outline is yet.
 void Mark(WorldBatch::Pass pass)
 {
     constexpr GLint behindScenery = 1, foremost = 2;
-    const GLint mark = pass == WorldBatch::BehindScenery                               ? behindScenery
-                       : pass == WorldBatch::Foremost || pass == WorldBatch::BehindAll ? foremost
-                                                                                       : 0;
+    const GLint mark = pass == WorldBatch::BehindScenery ? behindScenery
+                       : pass == WorldBatch::Foremost || pass == WorldBatch::BehindAll || pass == WorldBatch::Outline
+                           ? foremost
+                           : 0;
     if (mark == 0) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(pass == WorldBatch::Foremost ? GL_ALWAYS : GL_NOTEQUAL, mark, 0xff);
+    const GLenum test = pass == WorldBatch::Foremost  ? GL_ALWAYS
+                        : pass == WorldBatch::Outline ? GL_GREATER
+                                                      : GL_NOTEQUAL;
+    glStencilFunc(test, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+GLenum DepthTest(WorldBatch::Pass pass)
+{
+    if (pass == WorldBatch::Outline)
+        return GL_ALWAYS;
+    return WorldBatch::IsHidden(pass) ? GL_GREATER : GL_LEQUAL;
 }
 
 } // namespace
@@ -50,7 +62,7 @@ void WorldPass::Draw(const CameraView& view)
         const bool solid = WorldBatch::IsSolid(kind);
         solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDepthMask(solid);
-        glDepthFunc(WorldBatch::IsHidden(kind) ? GL_GREATER : GL_LEQUAL);
+        glDepthFunc(DepthTest(kind));
         Mark(kind);
         stream.DrawIndexed(batch.indices[pass]);
     }
