@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -313,6 +314,30 @@ TEST_F(Screens, UnseenWidgetsAreNotDrawnAndTheRestShareABatch)
     list.screen[0].texture->patches.clear();
     BuildDrawList(list, nullptr);
     EXPECT_THAT(list.screen[0].texture->patches, IsEmpty());
+}
+
+TEST_F(Screens, AFadedGroupIsDrawnAtItsShareOfEachWidgetsOwnOpacity)
+{
+    Show(R"(
+  group:
+    Opacity: {value: 0.5}
+    children:
+      plain: {Rect: {position: [-200, 0], size: 40}, Image: {color: white/0.8}}
+      inner: {Opacity: {value: 0.5}, children: {deeper: {Rect: {size: 40}, Image: {}}}}
+  apart: {Rect: {position: [200, 0], size: 40}, Image: {}}
+)");
+    DrawList list;
+    BuildDrawList(list, nullptr);
+    // Six corners for each image, in the order of the tree; the opacity is the last of each colour.
+    ASSERT_EQ(list.vertices.size(), 18u);
+    const auto opacity = [&](int image) { return list.vertices[static_cast<size_t>(image) * 6].color[3]; };
+    EXPECT_EQ(opacity(0), 102) << "half of 0.8";
+    EXPECT_EQ(opacity(1), 64) << "half of a half";
+    EXPECT_EQ(opacity(2), 255) << "the rest is not touched";
+
+    canvas->Find("group")->Get<Opacity>()->value = 0;
+    BuildDrawList(list, nullptr);
+    EXPECT_EQ(list.vertices.size(), 6u) << "what is wholly faded costs nothing";
 }
 
 } // namespace

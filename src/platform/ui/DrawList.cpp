@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OnScreenControls.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
@@ -49,6 +50,10 @@ void ApplyFeedback(const Object& widget, const Box& bounds, Ref<Pressable> hover
 void PaintTree(Painter& painter, Ref<Pressable> hovered, const Object& widget, const Box& parentBounds, Mat4 toPixels,
                Brush brush)
 {
+    if (const Ref<Opacity> opacity = widget.Get<Opacity>(); opacity && opacity->IsEnabled())
+        brush.opacity *= Clamp01(opacity->value);
+    if (brush.opacity <= 0)
+        return;
     const Box bounds = BoundsOf(widget, parentBounds);
     ApplyFeedback(widget, bounds, hovered, toPixels, brush);
     const Projection projection = ProjectionOf(widget, toPixels);

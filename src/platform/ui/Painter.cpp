@@ -26,6 +26,12 @@ Rgba Pack(const Color& color, float brightness, bool additive = false)
     return {channel(color.r), channel(color.g), channel(color.b), byte(additive ? 0 : opacity)};
 }
 
+Color Faded(Color color, const Brush& brush)
+{
+    color.a = Clamp01(color.a) * brush.opacity;
+    return color;
+}
+
 float RoundTo(float value, float step)
 {
     return std::round(value / step) * step;
@@ -69,19 +75,20 @@ bool Projection::IsUpright(float magnification) const
 
 void Painter::Paint(const Image& image, const Box& bounds, const Projection& projection, const Brush& brush)
 {
-    if (image.color.a < faintest || bounds.IsEmpty() || !IsInView(bounds, projection, brush.clip))
+    const Color color = Faded(image.color, brush);
+    if (color.a < faintest || bounds.IsEmpty() || !IsInView(bounds, projection, brush.clip))
         return;
 
     const float saturation = image.material.saturation;
-    PaintSprite(image, bounds, projection,
-                {Pack(image.color, brush.brightness, image.additive), brush.clip, saturation});
+    PaintSprite(image, bounds, projection, {Pack(color, brush.brightness, image.additive), brush.clip, saturation});
     if (brush.glow > 0)
-        PaintSprite(image, bounds, projection, {Pack(image.color, brush.glow, true), brush.clip, saturation});
+        PaintSprite(image, bounds, projection, {Pack(color, brush.glow, true), brush.clip, saturation});
 }
 
 void Painter::Paint(const Text& text, const Box& bounds, const Projection& projection, const Brush& brush)
 {
-    if (text.color.a < faintest || text.text.empty())
+    const Color color = Faded(text.color, brush);
+    if (color.a < faintest || text.text.empty())
         return;
     const Box extent = text.Set(bounds.Size()).extent;
     if (!IsInView({bounds.min + extent.min, bounds.min + extent.max}, projection, brush.clip))
@@ -89,7 +96,7 @@ void Painter::Paint(const Text& text, const Box& bounds, const Projection& proje
 
     // The edge shows through the letters as they fade, so it fades faster.
     Color edge = text.edgeColor;
-    edge.a *= Clamp01(text.color.a) * Clamp01(text.color.a);
+    edge.a *= color.a * color.a;
     if (text.shadow > 0) {
         Projection lowered = projection;
         lowered.origin = projection({0, -text.shadow});
@@ -97,12 +104,12 @@ void Painter::Paint(const Text& text, const Box& bounds, const Projection& proje
     }
     if (text.outline > 0)
         PaintGlyphs(text, bounds, projection, text.outline, {Pack(edge, 1), brush.clip});
-    PaintGlyphs(text, bounds, projection, 0, {Pack(text.color, brush.brightness), brush.clip});
+    PaintGlyphs(text, bounds, projection, 0, {Pack(color, brush.brightness), brush.clip});
 }
 
 void Painter::Fill(const Box& bounds, const Color& color, const Projection& projection, const Brush& brush)
 {
-    AddPlainQuad(bounds, projection, {Pack(color, brush.brightness), brush.clip});
+    AddPlainQuad(bounds, projection, {Pack(Faded(color, brush), brush.brightness), brush.clip});
 }
 
 void Painter::PaintSprite(const Image& image, const Box& bounds, const Projection& projection, const Ink& ink)

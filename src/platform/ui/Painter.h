@@ -22,7 +22,8 @@ struct Projection {
 struct Brush {
     Box clip; ///< In pixels.
     float brightness = 1;
-    float glow = 0; ///< How much of an image is added once more, as light.
+    float glow = 0;    ///< How much of an image is added once more, as light.
+    float opacity = 1; ///< Multiplies the opacity of each image and text.
 };
 
 /// Turns images and texts into the triangles of one pass.

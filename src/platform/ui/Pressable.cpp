@@ -2,6 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr float leastVisibleOpacity = 0.02f;
 
 /// That of the object's image or text, or else the highest below it. Empty where nothing is ever drawn.
-std::optional<float> Opacity(const Object& object)
+std::optional<float> OwnOpacity(const Object& object)
 {
     if (const Ref<Image> image = object.Get<Image>())
         return image->IsEnabled() ? image->color.a : 0;
@@ -22,7 +23,7 @@ std::optional<float> Opacity(const Object& object)
     std::optional<float> highest;
     for (const Object& child : object.Children())
         if (child.IsActive())
-            highest = std::max(highest, Opacity(child));
+            highest = std::max(highest, OwnOpacity(child));
     return highest;
 }
 
@@ -37,7 +38,7 @@ bool Pressable::IsShown() const
 {
     const Vec3 scale = object->Scale();
     return object->IsActiveInScene() && !IsDestroyed() && scale.x * scale.y != 0 &&
-           Opacity(*object).value_or(1) >= leastVisibleOpacity;
+           OwnOpacity(*object).value_or(1) >= leastVisibleOpacity;
 }
 
 void Pressable::OnCreate()
@@ -58,5 +59,6 @@ bool Pressable::Covers(const Vec2& point) const
         if (above->Get<ScrollList>() && !Contains(*above, point))
             return false;
     const Ref<Canvas> canvas = Canvas::Of(*object);
-    return canvas && canvas->IsRunning() && canvas->space == CanvasSpace::Screen && IsShown();
+    return canvas && canvas->IsRunning() && canvas->space == CanvasSpace::Screen && IsShown() &&
+           !Opacity::LetsPressesThrough(*object);
 }

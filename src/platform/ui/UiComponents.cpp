@@ -7,6 +7,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/OnScreenControls.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents(ComponentRegistry& registry)
     registry.Add<Modal>("Modal");
     registry.Add<OnScreenButton>("OnScreenButton");
     registry.Add<OnScreenStick>("OnScreenStick");
+    registry.Add<Opacity>("Opacity");
     registry.Add<Rect>("Rect");
     registry.Add<ScrollList>("ScrollList");
     registry.Add<ShowWith>("ShowWith");
