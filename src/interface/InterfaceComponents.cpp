@@ -11,6 +11,7 @@
 #include "interface/EquipSlot.h"
 #include "interface/GameSettings.h"
 #include "interface/GemInfoHud.h"
+#include "interface/GiveWay.h"
 #include "interface/InventoryHud.h"
 #include "interface/MessagingSystem.h"
 #include "interface/NewItemInfoFrame.h"
@@ -54,6 +55,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry)
         .Bind("SetVolumeSound", &GameSettings::SetVolumeSound)
         .Bind("SetVolumeMusic", &GameSettings::SetVolumeMusic);
     registry.Add<GemInfoHud>("GemInfoHud").Bind("Press", &GemInfoHud::Press);
+    registry.Add<GiveWay>("GiveWay");
     registry.Add<InputTracker>("InputTracker");
     registry.Add<InventoryHud>("InventoryHud")
         .Bind("SetIndex", &InventoryHud::SetIndex)

@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -94,6 +95,13 @@ template <class Take>
 void ForEachDrawn(const Object& root, Take&& take)
 {
     ForEachDrawn(root, BoundsOf(root), take);
+}
+
+/// A panel that fades to show what lies under it keeps no label out, so that a foe keeps its bar and a way out its
+/// sign.
+bool GivesWay(const Object& widget)
+{
+    return Opacity::Of(widget) < 1;
 }
 
 /// Takes a point of the world to where the screen shows it, in canvas units. The camera looks straight along its axis,
@@ -286,6 +294,8 @@ std::vector<Box> WorldLabels::PanelBoxes() const
     for (const Ref<Object>& panel : panels)
         if (panel && panel->IsActiveInScene())
             ForEachDrawn(*panel, [&](const Object& widget, const Box& part) {
+                if (GivesWay(widget))
+                    return;
                 const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
                 boxes.push_back(Grown(onCanvas, margin));
             });

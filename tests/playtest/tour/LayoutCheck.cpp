@@ -13,6 +13,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Opacity.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
@@ -167,6 +168,12 @@ void GatherPieces(const Object& widget, std::vector<Piece>& pieces)
             GatherPieces(child, pieces);
 }
 
+/// A panel that fades to show what lies under it may have labels under it too.
+bool GivesWay(const Piece& piece)
+{
+    return Opacity::Of(*piece.widget) < 1;
+}
+
 std::vector<Piece> HudPieces(const ActionHud& hud)
 {
     std::vector<Piece> pieces;
@@ -174,6 +181,7 @@ std::vector<Piece> HudPieces(const ActionHud& hud)
                                 hud.systemMsgFrame2->object.Get()})
         if (panel->IsActiveInScene())
             GatherPieces(*panel, pieces);
+    std::erase_if(pieces, GivesWay);
     return pieces;
 }
 

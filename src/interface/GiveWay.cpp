@@ -1,0 +1,235 @@
+#include "interface/GiveWay.h"
+
+#include "combat/Character.h"
+#include "combat/EffectZone.h"
+#include "combat/HitBox.h"
+#include "combat/Projectile.h"
+#include "core/GameSystem.h"
+#include "interface/WorldLabels.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Convex.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Opacity.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
+#include "world/ExitMarker.h"
+
+namespace {
+
+constexpr float faintest = 0.1f; ///< A piece of a panel fainter than this hides nothing.
+/// A foe or a danger counts as hidden once this much of it is, seen as a grid of points across it.
+constexpr float hiddenShare = 1.0f / 3;
+constexpr int gridSide = 4;
+constexpr float shotRadius = 0.5f; ///< For a shot that has no collider of its own.
+/// Beyond the view's corners, for a tall foe whose feet are out of sight and its head in it.
+constexpr float viewMargin = 4;
+
+/// Takes a point of the world to where the screen shows it, in canvas units.
+Mat4 WorldToCanvas(const Camera& camera)
+{
+    const Vec2 screen = Application::ScreenSize();
+    const CameraView view{camera, Vec2i{screen}};
+    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
+}
+
+Box OnCanvas(const BoundingBox& bounds, const Mat4& worldToCanvas)
+{
+    Box box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 seen{worldToCanvas * Vec4{point, 1}};
+        box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+    }
+    return box;
+}
+
+/// A ground marker is a shape of radius 1 about its origin, or a lane 1 wide and 1 long from it, scaled by its object:
+/// the square of side 2 holds either.
+BoundingBox MarkerBounds(const Object& marker)
+{
+    BoundingBox bounds{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec3 point = marker.ToWorld({corner.x, 0, corner.y});
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
+BoundingBox ShotBounds(const Object& shot)
+{
+    if (const Ref<Collider> collider = shot.Get<Collider>())
+        return collider->WorldShape().Bounds();
+    return {shot.Position() - shotRadius, shot.Position() + shotRadius};
+}
+
+bool IsShown(const Ref<Object>& object)
+{
+    return object && object->IsActiveInScene();
+}
+
+bool IsSign(const Canvas& canvas)
+{
+    for (Ref<Object> above = canvas.object; above; above = above->Parent())
+        if (above->Get<ExitMarker>())
+            return true;
+    return false;
+}
+
+/// The middle of what the camera sees, at the hero's height.
+Vec3 ViewMiddle(const Camera& camera, const Character& hero)
+{
+    const Ray ray = camera.ScreenPointToRay(Application::ScreenSize() / 2.0f);
+    const Vec3 feet = hero.object->Position();
+    if (std::abs(ray.direction.y) < 1e-3f)
+        return feet;
+    return ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
+}
+
+/// The images and texts that a panel draws, in canvas units.
+void GatherPieces(const Object& widget, const Box& bounds, std::vector<Box>& pieces)
+{
+    Box part{Vec2{0}, Vec2{0}};
+    if (const Ref<Text> text = widget.Get<Text>();
+        text && text->IsRunning() && !text->text.empty() && text->color.a >= faintest) {
+        const Box ink = text->Set(bounds.Size()).extent;
+        part = {bounds.min + ink.min, bounds.min + ink.max};
+    } else if (const Ref<Image> image = widget.Get<Image>();
+               image && image->IsRunning() && !image->additive && image->color.a >= faintest) {
+        part = bounds;
+    }
+    if (!part.IsEmpty())
+        pieces.push_back(part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; }));
+    for (const Object& child : widget.Children())
+        if (child.IsActive() && !child.Get<Canvas>())
+            GatherPieces(child, BoundsOf(child, bounds), pieces);
+}
+
+bool IsHidden(const Box& box, const std::vector<Box>& pieces)
+{
+    const Box shown = box.Intersection(Canvas::ScreenBounds());
+    if (shown.IsEmpty())
+        return false;
+    std::vector<Box> over;
+    for (const Box& piece : pieces)
+        if (!piece.Intersection(shown).IsEmpty())
+            over.push_back(piece);
+    if (over.empty())
+        return false;
+
+    int hidden = 0;
+    for (int x = 0; x < gridSide; ++x)
+        for (int y = 0; y < gridSide; ++y) {
+            const Vec2 point =
+                shown.At((Vec2{static_cast<float>(x), static_cast<float>(y)} + 0.5f) / static_cast<float>(gridSide));
+            hidden += std::ranges::any_of(over, [&](const Box& piece) { return piece.Contains(point); });
+        }
+    return hidden >= hiddenShare * gridSide * gridSide;
+}
+
+} // namespace
+
+void GiveWay::OnStart()
+{
+    for (const Ref<Object>& panel : panels)
+        if (panel && !panel->Get<Opacity>())
+            panel->Add<Opacity>();
+    lingering.assign(panels.size(), 0);
+}
+
+void GiveWay::OnFrame()
+{
+    const Ref<Character> hero = GameSystem::Instance()->GetPlayerCharacter();
+    const Ref<Camera> camera = Camera::Main();
+    const bool anyShown = std::ranges::any_of(panels, IsShown);
+    const std::vector<Sighting> sightings =
+        hero && camera && anyShown ? WhatMatters(*camera, *hero) : std::vector<Sighting>{};
+
+    const float step = Time::UnscaledDelta();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const Ref<Opacity> opacity = panels[i] ? panels[i]->Get<Opacity>() : Ref<Opacity>{};
+        if (!opacity)
+            continue;
+        if (!panels[i]->IsActiveInScene()) {
+            lingering[i] = 0;
+            opacity->value = 1;
+            continue;
+        }
+        lingering[i] = Hides(*panels[i], sightings) ? linger : lingering[i] - step;
+        const float wanted = lingering[i] > 0 ? faint : 1;
+        opacity->value += std::clamp(wanted - opacity->value, -fadeRate * step, fadeRate * step);
+        // A mouse clicks at what it sees, a thumb where it knows the button is.
+        opacity->pressThrough = !Input::Get().IsTouch();
+    }
+}
+
+std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const Character& hero) const
+{
+    const Mat4 worldToCanvas = WorldToCanvas(camera);
+    std::vector<Sighting> sightings;
+    const auto see = [&](const BoundingBox& bounds) { sightings.push_back({OnCanvas(bounds, worldToCanvas), false}); };
+
+    const Vec2 half = camera.HalfExtent();
+    // The camera looks down, so the ground that it sees reaches farther up and down than its view.
+    const float reach = glm::length(Vec2{half.x, 2 * half.y}) + viewMargin;
+    std::vector<const Character*> foes;
+    for (const Ref<Object>& found :
+         Physics::OverlapSphere(ViewMiddle(camera, hero), reach, {Layer::HitBox, Layer::Zone})) {
+        if (const Ref<EffectZone> zone = found->Get<EffectZone>(); zone && zone->IsRunning()) {
+            if (zone->faction != hero.faction)
+                if (const Ref<Collider> collider = found->Get<Collider>())
+                    see(collider->WorldShape().Bounds());
+            continue;
+        }
+        const Ref<HitBox> hitBox = found->Get<HitBox>();
+        const Ref<Character> foe = hitBox ? hitBox->owner : Ref<Character>{};
+        if (!foe || !foe->active || foe->dead || foe->faction == hero.faction || std::ranges::count(foes, foe.Get()))
+            continue;
+        foes.push_back(foe.Get());
+        if (foe->controllerObj)
+            see(foe->controllerObj->WorldShape().Bounds());
+        if (IsShown(foe->currentProjection))
+            see(MarkerBounds(*foe->currentProjection));
+    }
+
+    for (const Object& root : Scene::Get().Roots())
+        if (const Ref<Projectile> shot = root.Get<Projectile>();
+            shot && root.IsActive() && shot->owner && shot->owner->faction != hero.faction) {
+            see(ShotBounds(root));
+            if (IsShown(shot->projection))
+                see(MarkerBounds(*shot->projection));
+        }
+
+    for (const Canvas* canvas : Widgets::Get().canvases.All())
+        if (canvas->space == CanvasSpace::World && canvas->object->IsActiveInScene() && IsSign(*canvas))
+            if (const Box drawn = WorldLabels::OnScreen(*canvas, camera); !drawn.IsEmpty())
+                sightings.push_back({{drawn.min - canvas->shift, drawn.max - canvas->shift}, true});
+    return sightings;
+}
+
+bool GiveWay::Hides(const Object& panel, const std::vector<Sighting>& sightings) const
+{
+    if (sightings.empty())
+        return false;
+    std::vector<Box> pieces;
+    GatherPieces(panel, BoundsOf(panel), pieces);
+    // A sign is moved off whatever piece its labels' margin would touch, unless the panel gives way to it.
+    const Ref<WorldLabels> labels = object->Get<WorldLabels>();
+    const float margin = labels ? labels->margin : 0;
+    return std::ranges::any_of(sightings, [&](const Sighting& sighting) {
+        if (!sighting.sign)
+            return IsHidden(sighting.box, pieces);
+        return std::ranges::any_of(pieces, [&](const Box& piece) {
+            return !piece.Intersection({sighting.box.min - margin, sighting.box.max + margin}).IsEmpty();
+        });
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+#include "platform/ui/Box.h"
+
+class Camera;
+class Character;
+
+/// Lets the player see what matters under the HUD's panels: a foe, a danger on its way (a ground marker, a shot, a
+/// damage zone) or the sign at a way out. While one of them lies under a panel, the panel fades to faint, and the
+/// labels over the world no longer step out from under it, so that a foe keeps its bar and a way out its sign at the
+/// doorway. A finger still presses a faint button, as the thumbs know where the buttons are; a mouse clicks through it,
+/// at what it shows.
+class GiveWay final : public Component {
+public:
+    std::vector<Ref<Object>>
+        panels;          ///< Each fades as a whole, when something lies under any piece of it that is drawn.
+    float faint = 0.3f;  ///< The opacity of a panel that gives way.
+    float fadeRate = 5;  ///< Opacity per second, down to faint and back.
+    float linger = 0.6f; ///< Seconds it stays faint after the last thing has left, so that a foe at its edge does not
+                         ///< make it blink.
+
+    DATA_FIELDS(panels, faint, fadeRate, linger)
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    /// Where something that matters is drawn, in canvas units.
+    struct Sighting {
+        Box box;
+        bool sign; ///< A sign gives way to no panel: any of it under one is too much.
+    };
+    std::vector<Sighting> WhatMatters(const Camera& camera, const Character& hero) const;
+    bool Hides(const Object& panel, const std::vector<Sighting>& sightings) const;
+
+    std::vector<float> lingering; ///< For each panel, the seconds that it stays faint.
+};

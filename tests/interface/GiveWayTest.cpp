@@ -1,0 +1,88 @@
+#include "combat/Skill.h"
+#include "interface/HudTest.h"
+#include "interface/WorldLabels.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Opacity.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+class GivingWay : public HudTest {
+protected:
+    static constexpr float faint = 0.3f; ///< As `GiveWay` has it in the game's content.
+
+    /// The point of the floor that the screen shows at the middle of the widget.
+    static Vec3 FloorUnder(const Object& widget)
+    {
+        const Ray ray = Camera::Main()->ScreenPointToRay(MiddleOf(widget));
+        return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    }
+
+    static float OpacityOf(std::string_view names) { return Opacity::Of(Widget(names)); }
+
+    /// A way out of a room, whose sign is drawn at that point of the floor.
+    Ref<Canvas> SpawnSign(const Vec3& at)
+    {
+        const Ref<Object> room = Spawn(fmt::format(R"(
+Room: {{}}
+children:
+  exit:
+    ExitMarker: {{sign: $sign}}
+    children:
+      sign:
+        position: [{}, {}, {}]
+        children:
+          canvas: {{scale: 0.025, Canvas: {{space: world}}, children: {{chevron: {{Rect: {{size: [56, 35]}}, Image: {{}}}}}}}}
+)",
+                                                   at.x, at.y, at.z));
+        return room->Find("exit/sign/canvas")->Get<Canvas>();
+    }
+};
+
+TEST_F(GivingWay, AFoeUnderTheSkillButtonsFadesThemUntilItIsGone)
+{
+    const Ref<Character> foe = SpawnFoe({.at = FloorUnder(Widget("controls/attack"))});
+    RunSeconds(0.5);
+    EXPECT_NEAR(OpacityOf("controls/dash"), faint, 0.01f);
+    EXPECT_NEAR(OpacityOf("controls/attack"), faint, 0.01f) << "the buttons give way together";
+    EXPECT_EQ(OpacityOf("main/status"), 1) << "nothing lies under the hero's bars";
+
+    foe->dead = true;
+    RunSeconds(0.3);
+    EXPECT_LT(OpacityOf("controls/dash"), 1) << "it lingers a little, as a foe may step back";
+    RunSeconds(1);
+    EXPECT_EQ(OpacityOf("controls/dash"), 1);
+}
+
+TEST_F(GivingWay, TheSignOfAWayOutUnderTheButtonsStaysAtItsDoorway)
+{
+    const Ref<Canvas> sign = SpawnSign(FloorUnder(Widget("controls/ability")));
+    RunSeconds(1);
+    EXPECT_LT(OpacityOf("controls/ability"), 1);
+    EXPECT_LT(glm::length(sign->shift), 0.5f) << "it is not pushed into the room";
+    const Box drawn = WorldLabels::OnScreen(*sign, *Camera::Main());
+    EXPECT_TRUE(drawn.Contains(Canvas::FromScreen(MiddleOf(Widget("controls/ability")))));
+}
+
+TEST_F(GivingWay, AFaintButtonStillTakesAFingerWhileAMouseClicksThroughIt)
+{
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch);
+        options.touch = touch;
+        EnterHome();
+        const Ref<Character> foe = SpawnFoe({.at = FloorUnder(Widget("controls/dash"))});
+        RunSeconds(0.5);
+        ASSERT_LT(OpacityOf("controls/dash"), 1);
+
+        Click("controls/dash");
+        RunSeconds(0.3);
+        EXPECT_EQ(Hero().SkillAt(SkillSlot::Dash)->currentCd > 0, touch) << "the button casts the dash";
+        if (!touch) {
+            const Vec3 towardFoe = Normalized(WithY(foe->object->Position() - Hero().object->Position(), 0));
+            EXPECT_GT(glm::dot(Hero().charObj->Forward(), towardFoe), 0.9f) << "the click strikes at the foe";
+        }
+    }
+}
+
+} // namespace
