@@ -2,7 +2,6 @@
 
 #include "combat/Character.h"
 #include "combat/EffectZone.h"
-#include "combat/HitBox.h"
 #include "combat/Projectile.h"
 #include "core/GameSystem.h"
 #include "interface/WorldLabels.h"
@@ -29,7 +28,9 @@ constexpr float faintest = 0.1f; ///< A piece of a panel fainter than this hides
 /// A foe or a danger counts as hidden once this much of it is, seen as a grid of points across it.
 constexpr float hiddenShare = 1.0f / 3;
 constexpr int gridSide = 4;
-constexpr float shotRadius = 0.5f; ///< For a shot that has no collider of its own.
+constexpr float shotRadius = 0.5f;
+constexpr int lookFrames = 2;
+constexpr int measureFrames = 4; ///< For a shot that has no collider of its own.
 /// Beyond the view's corners, for a tall foe whose feet are out of sight and its head in it.
 constexpr float viewMargin = 4;
 
@@ -77,22 +78,16 @@ bool IsShown(const Ref<Object>& object)
     return object && object->IsActiveInScene();
 }
 
-bool IsSign(const Canvas& canvas)
-{
-    for (Ref<Object> above = canvas.object; above; above = above->Parent())
-        if (above->Get<ExitMarker>())
-            return true;
-    return false;
-}
-
 /// The middle of what the camera sees, at the hero's height.
 Vec3 ViewMiddle(const Camera& camera, const Character& hero)
 {
-    const Ray ray = camera.ScreenPointToRay(Application::ScreenSize() / 2.0f);
+    // The view is orthographic, so its middle lies along the camera's own axis.
+    const Vec3 eye = camera.object->Position();
+    const Vec3 forward = camera.object->Forward();
     const Vec3 feet = hero.object->Position();
-    if (std::abs(ray.direction.y) < 1e-3f)
+    if (std::abs(forward.y) < 1e-3f)
         return feet;
-    return ray.origin + ray.direction * ((feet.y - ray.origin.y) / ray.direction.y);
+    return eye + forward * ((feet.y - eye.y) / forward.y);
 }
 
 /// The images and texts that a panel draws, in canvas units.
@@ -143,29 +138,39 @@ void GiveWay::OnStart()
     for (const Ref<Object>& panel : panels)
         if (panel && !panel->Get<Opacity>())
             panel->Add<Opacity>();
-    lingering.assign(panels.size(), 0);
+    states.resize(panels.size());
+    // A sign is moved off whatever piece its margin would touch, unless the panel gives way to it.
+    if (const Ref<WorldLabels> labels = object->Get<WorldLabels>())
+        margin = labels->margin;
 }
 
 void GiveWay::OnFrame()
 {
+    // What lies under the panels is looked for in one frame of two, and each panel measured in one of four: that is
+    // soon enough for panels that hardly move and take several frames to fade.
+    ++frame;
+    const bool looking = frame % lookFrames == 0;
     const Ref<Character> hero = GameSystem::Instance()->GetPlayerCharacter();
     const Ref<Camera> camera = Camera::Main();
-    const bool anyShown = std::ranges::any_of(panels, IsShown);
-    const std::vector<Sighting> sightings =
-        hero && camera && anyShown ? WhatMatters(*camera, *hero) : std::vector<Sighting>{};
+    const std::vector<Sighting> sightings = looking && hero && camera && std::ranges::any_of(panels, IsShown)
+                                                ? WhatMatters(*camera, *hero)
+                                                : std::vector<Sighting>{};
 
     const float step = Time::UnscaledDelta();
     for (size_t i = 0; i < panels.size(); ++i) {
         const Ref<Opacity> opacity = panels[i] ? panels[i]->Get<Opacity>() : Ref<Opacity>{};
         if (!opacity)
             continue;
+        State& state = states[i];
         if (!panels[i]->IsActiveInScene()) {
-            lingering[i] = 0;
+            state = {};
             opacity->value = 1;
             continue;
         }
-        lingering[i] = Hides(*panels[i], sightings) ? linger : lingering[i] - step;
-        const float wanted = lingering[i] > 0 ? faint : 1;
+        if (!std::exchange(state.shown, true) || (frame + static_cast<int>(i)) % measureFrames == 0)
+            Measure(*panels[i], state);
+        state.lingering = looking && Hides(state, sightings) ? linger : state.lingering - step;
+        const float wanted = state.lingering > 0 ? faint : 1;
         opacity->value += std::clamp(wanted - opacity->value, -fadeRate * step, fadeRate * step);
         // A mouse clicks at what it sees, a thumb where it knows the button is.
         opacity->pressThrough = !Input::Get().IsTouch();
@@ -181,22 +186,18 @@ std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const 
     const Vec2 half = camera.HalfExtent();
     // The camera looks down, so the ground that it sees reaches farther up and down than its view.
     const float reach = glm::length(Vec2{half.x, 2 * half.y}) + viewMargin;
-    std::vector<const Character*> foes;
     for (const Ref<Object>& found :
-         Physics::OverlapSphere(ViewMiddle(camera, hero), reach, {Layer::HitBox, Layer::Zone})) {
+         Physics::OverlapSphere(ViewMiddle(camera, hero), reach, {Layer::Character, Layer::Zone})) {
         if (const Ref<EffectZone> zone = found->Get<EffectZone>(); zone && zone->IsRunning()) {
             if (zone->faction != hero.faction)
                 if (const Ref<Collider> collider = found->Get<Collider>())
                     see(collider->WorldShape().Bounds());
             continue;
         }
-        const Ref<HitBox> hitBox = found->Get<HitBox>();
-        const Ref<Character> foe = hitBox ? hitBox->owner : Ref<Character>{};
-        if (!foe || !foe->active || foe->dead || foe->faction == hero.faction || std::ranges::count(foes, foe.Get()))
+        const Ref<Character> foe = found->Get<Character>();
+        if (!foe || !foe->active || foe->dead || foe->faction == hero.faction || !foe->controllerObj)
             continue;
-        foes.push_back(foe.Get());
-        if (foe->controllerObj)
-            see(foe->controllerObj->WorldShape().Bounds());
+        see(foe->controllerObj->WorldShape().Bounds());
         if (IsShown(foe->currentProjection))
             see(MarkerBounds(*foe->currentProjection));
     }
@@ -209,27 +210,34 @@ std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const 
                 see(MarkerBounds(*shot->projection));
         }
 
-    for (const Canvas* canvas : Widgets::Get().canvases.All())
-        if (canvas->space == CanvasSpace::World && canvas->object->IsActiveInScene() && IsSign(*canvas))
-            if (const Box drawn = WorldLabels::OnScreen(*canvas, camera); !drawn.IsEmpty())
-                sightings.push_back({{drawn.min - canvas->shift, drawn.max - canvas->shift}, true});
+    for (const ExitMarker* exit : ExitMarker::Running())
+        if (exit && IsShown(exit->sign))
+            exit->sign->ForEachInTree<Canvas>([&](const Canvas& canvas) {
+                if (const Box drawn = WorldLabels::OnScreen(canvas, camera); !drawn.IsEmpty())
+                    sightings.push_back({{drawn.min - canvas.shift, drawn.max - canvas.shift}, true});
+            });
     return sightings;
 }
 
-bool GiveWay::Hides(const Object& panel, const std::vector<Sighting>& sightings) const
+void GiveWay::Measure(const Object& panel, State& state) const
 {
-    if (sightings.empty())
-        return false;
-    std::vector<Box> pieces;
-    GatherPieces(panel, BoundsOf(panel), pieces);
-    // A sign is moved off whatever piece its labels' margin would touch, unless the panel gives way to it.
-    const Ref<WorldLabels> labels = object->Get<WorldLabels>();
-    const float margin = labels ? labels->margin : 0;
+    state.pieces.clear();
+    GatherPieces(panel, BoundsOf(panel), state.pieces);
+    state.around = {Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Box& piece : state.pieces)
+        state.around = {glm::min(state.around.min, piece.min), glm::max(state.around.max, piece.max)};
+    state.around = {state.around.min - margin, state.around.max + margin};
+}
+
+bool GiveWay::Hides(const State& panel, const std::vector<Sighting>& sightings) const
+{
     return std::ranges::any_of(sightings, [&](const Sighting& sighting) {
+        if (panel.around.Intersection(sighting.box).IsEmpty())
+            return false;
         if (!sighting.sign)
-            return IsHidden(sighting.box, pieces);
-        return std::ranges::any_of(pieces, [&](const Box& piece) {
-            return !piece.Intersection({sighting.box.min - margin, sighting.box.max + margin}).IsEmpty();
-        });
+            return IsHidden(sighting.box, panel.pieces);
+        const Box touching{sighting.box.min - margin, sighting.box.max + margin};
+        return std::ranges::any_of(panel.pieces,
+                                   [&](const Box& piece) { return !piece.Intersection(touching).IsEmpty(); });
     });
 }

@@ -32,7 +32,18 @@ private:
         bool sign; ///< A sign gives way to no panel: any of it under one is too much.
     };
     std::vector<Sighting> WhatMatters(const Camera& camera, const Character& hero) const;
-    bool Hides(const Object& panel, const std::vector<Sighting>& sightings) const;
 
-    std::vector<float> lingering; ///< For each panel, the seconds that it stays faint.
+    /// For each panel, the seconds that it stays faint, and the pieces that it drew when last measured.
+    struct State {
+        float lingering = 0;
+        std::vector<Box> pieces;
+        Box around; ///< Of all the pieces, with the margin of the labels.
+        bool shown = false;
+    };
+    void Measure(const Object& panel, State& state) const;
+    bool Hides(const State& panel, const std::vector<Sighting>& sightings) const;
+
+    std::vector<State> states;
+    int frame = 0;
+    float margin = 0; ///< That of the labels over the world, which a sign keeps from a panel.
 };

@@ -3,6 +3,8 @@
 #include "combat/Character.h"
 #include "core/GameSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/RunningList.h"
+#include "platform/scene/Scene.h"
 #include "world/Level.h"
 #include "world/Room.h"
 
@@ -16,7 +18,27 @@ bool IsShut(const Ref<Object>& gate)
     return gate && gate->IsActiveInScene();
 }
 
+RunningList<ExitMarker>& RunningMarkers()
+{
+    return Scene::Shared<RunningList<ExitMarker>>();
+}
+
 } // namespace
+
+const std::vector<ExitMarker*>& ExitMarker::Running()
+{
+    return RunningMarkers().All();
+}
+
+void ExitMarker::OnEnable()
+{
+    RunningMarkers().Add(*this);
+}
+
+void ExitMarker::OnDisable()
+{
+    RunningMarkers().Remove(*this);
+}
 
 bool ExitMarker::IsOpen() const
 {

@@ -17,7 +17,12 @@ public:
 
     bool IsOpen() const;
 
+    /// Those of the scene that are running, whose signs the HUD keeps in sight.
+    static const std::vector<ExitMarker*>& Running();
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
 
