@@ -19,7 +19,6 @@
 #include "platform/ui/Opacity.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Widgets.h"
 #include "world/ExitMarker.h"
 
 namespace {
@@ -28,9 +27,9 @@ constexpr float faintest = 0.1f; ///< A piece of a panel fainter than this hides
 /// A foe or a danger counts as hidden once this much of it is, seen as a grid of points across it.
 constexpr float hiddenShare = 1.0f / 3;
 constexpr int gridSide = 4;
-constexpr float shotRadius = 0.5f;
+constexpr float shotRadius = 0.5f; ///< For a shot that has no collider of its own.
 constexpr int lookFrames = 2;
-constexpr int measureFrames = 4; ///< For a shot that has no collider of its own.
+constexpr int measureFrames = 4;
 /// Beyond the view's corners, for a tall foe whose feet are out of sight and its head in it.
 constexpr float viewMargin = 4;
 
@@ -71,6 +70,22 @@ BoundingBox ShotBounds(const Object& shot)
     if (const Ref<Collider> collider = shot.Get<Collider>())
         return collider->WorldShape().Bounds();
     return {shot.Position() - shotRadius, shot.Position() + shotRadius};
+}
+
+float Feet(const Character& character)
+{
+    if (!character.controllerObj)
+        return character.object->Position().y;
+    const Convex body = character.controllerObj->WorldShape();
+    return body.center.y - body.Reach(Axis::up);
+}
+
+/// What is drawn of a damage zone is on the floor. Its trigger rises well above it, and would seem to reach farther up
+/// the screen than the player sees it.
+BoundingBox Footprint(BoundingBox bounds, float floor)
+{
+    bounds.min.y = bounds.max.y = std::clamp(floor, bounds.min.y, bounds.max.y);
+    return bounds;
 }
 
 bool IsShown(const Ref<Object>& object)
@@ -191,7 +206,7 @@ std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const 
         if (const Ref<EffectZone> zone = found->Get<EffectZone>(); zone && zone->IsRunning()) {
             if (zone->faction != hero.faction)
                 if (const Ref<Collider> collider = found->Get<Collider>())
-                    see(collider->WorldShape().Bounds());
+                    see(Footprint(collider->WorldShape().Bounds(), Feet(hero)));
             continue;
         }
         const Ref<Character> foe = found->Get<Character>();
