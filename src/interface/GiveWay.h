@@ -13,10 +13,9 @@ class Character;
 /// at what it shows.
 class GiveWay final : public Component {
 public:
-    std::vector<Ref<Object>>
-        panels;          ///< Each fades as a whole, when something lies under any piece of it that is drawn.
-    float faint = 0.3f;  ///< The opacity of a panel that gives way.
-    float fadeRate = 5;  ///< Opacity per second, down to faint and back.
+    std::vector<Ref<Object>> panels; ///< Each fades as a whole, for what lies under a piece that it draws.
+    float faint = 0.3f;              ///< The opacity of a panel that gives way.
+    float fadeRate = 5;              ///< Opacity per second, down to faint and back.
     float linger = 0.6f; ///< Seconds it stays faint after the last thing has left, so that a foe at its edge does not
                          ///< make it blink.
 
