@@ -10,13 +10,12 @@ constexpr int savedResourceCount = 6; // The format has room for two currencies 
 constexpr int mostRecords = 10'000;   // Far more than any catalogue holds.
 constexpr float playTimeInterval = 15;
 
-/// Every spend checks the balance first, so an amount below zero is none that the game wrote.
-int LoadAmount(const std::string& key)
+/// Every spend checks the balance first, so an amount below zero is none that the game wrote, here or elsewhere.
+int AmountOrNone(int amount, std::string_view name)
 {
-    const int amount = Preferences::Get().GetInt(key);
     if (amount >= 0)
         return amount;
-    Log::Warning("The saved {} is below zero ({}) and reads as 0.", key, amount);
+    Log::Warning("The saved {} is below zero ({}) and reads as 0.", name, amount);
     return 0;
 }
 
@@ -72,7 +71,7 @@ void GameData::LoadGame()
     LoadGameSettings();
     unlock_difficulty = store.GetInt(SaveKey::unlockDifficulty);
     for (int i = 0; i < savedResourceCount; ++i)
-        resources->Modify(i, LoadAmount(SaveKey::Resource(i)), false);
+        resources->Modify(i, AmountOrNone(store.GetInt(SaveKey::Resource(i)), SaveKey::Resource(i)), false);
     // A negative index is how a slot is left empty. Whether an index fits is weighed once the items are in place.
     for (int slot = 0; slot < EquipmentSlot::Count; ++slot)
         equipIndex[slot] = store.GetInt(SaveKey::EquipIndex(slot));
@@ -116,7 +115,7 @@ void GameData::ReplaceProgress(const Progress& progress)
     for (const Item_Data& record : progress.items)
         SetItemData(record.id, record.rank, record.upgradeTime, true);
     for (int i = 0; i < Currency::Count; ++i)
-        resources->Modify(i, progress.resources[i], true);
+        resources->Modify(i, AmountOrNone(progress.resources[i], fmt::format("amount of currency {}", i)), true);
     equipIndex = progress.equipIndex;
     absentEquipped = {};
     SetPlayTime(progress.playTime);

@@ -179,6 +179,22 @@ TEST_F(CloudSave, LoadTakesAllOrNothing)
                                           "slots": [0, 0, 0, 0, 0, 0], "seconds": 9000})"));
 }
 
+TEST_F(CloudSave, AmountBelowZeroIsNamedAndLoadsAsNone)
+{
+    RegisterAndSignIn();
+    Play();
+    Store({"items", "tedge", "rank"}, "3");
+    Store({"resources", "1"}, "-500");
+    Store({"resources", "3"}, "-2147483648");
+    Store({"resources", "2"}, "30");
+    Press("loadButton");
+
+    EXPECT_EQ(Menu().textComplete->text, Message("system_cloud_complete2"));
+    EXPECT_EQ(Progress()["wallet"], Json::parse("[0, 0, 30, 0]"));
+    EXPECT_EQ(Logged("amount of currency 1 is below zero (-500)"), 1);
+    EXPECT_EQ(Logged("amount of currency 3 is below zero"), 1);
+}
+
 TEST_F(CloudSave, ItemWhoseFileCannotBeReadStaysOutOfTheCloudAndInTheLocalSave)
 {
     Play();
