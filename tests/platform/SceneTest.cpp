@@ -274,7 +274,12 @@ TEST_F(Templates, VariableThatABaseLacksIsNamedWhereTheBaseIsTaken)
          "broken.yaml:2: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
         {"children:\n  shell: {base: shot, let: {glow: ffffff}}",
          "broken.yaml:2: base: no 'let' gives a value for '=radius', which shot.yaml:3 needs for scale"},
-        {"base: mortar", "broken.yaml:1: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
+        {"base: mortar",
+         "broken.yaml:1: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
+         "mortar.yaml:1"},
+        {"children:\n  yard:\n    base: mortar",
+         "broken.yaml:3: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
+         "mortar.yaml:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaml);

@@ -177,15 +177,22 @@ private:
     }
 
     /// A variable that a base uses is for whoever derives from it to give, so the blame goes to the outermost
-    /// `base` on the way down, which lies in the file that was asked for, and the use is named after it.
+    /// `base` on the way down, which lies in the file that was asked for, and the use is named after it. Further down,
+    /// the `base` that took in the file of the use is named too, as it may lie in a draft that a shipped scene nests.
     [[noreturn]] void FailForLackOf(const DataNode& use) const
     {
-        const std::string problem = fmt::format("no 'let' gives a value for '{}'", use.text);
+        std::string problem = fmt::format("no 'let' gives a value for '{}'", use.text);
         if (derivations.empty())
             use.Fail(problem);
-        const std::string user = use.key.empty() ? "" : fmt::format(" for {}", use.key);
-        derivations.front()->Fail(
-            fmt::format("{}, which {}:{} needs{}", problem, use.file ? *use.file : "?", use.line, user));
+        const auto line = [](const DataNode& node) {
+            return fmt::format("{}:{}", node.file ? *node.file : "?", node.line);
+        };
+        problem += fmt::format(", which {} needs", line(use));
+        if (!use.key.empty())
+            problem += fmt::format(" for {}", use.key);
+        if (derivations.size() > 1)
+            problem += fmt::format(", by way of {}", line(*derivations.back()));
+        derivations.front()->Fail(problem);
     }
 
     std::vector<DataNode> variables;
