@@ -193,6 +193,9 @@ $red/bulb: {scale: 3}
 TEST_F(Templates, BrokenFileNamesFileLineAndField)
 {
     Write("circle", "children: {again: {base: circle}}");
+    // A variable that a base lacks is owed by whoever derives from it.
+    Write("shot", "let: {tint: =glow}\nProbe: {tint: =tint}\nchildren: {mark: {scale: =radius}}");
+    Write("mortar", "base: shot");
     const struct {
         const char *yaml, *message;
     } cases[] = {
@@ -208,6 +211,16 @@ TEST_F(Templates, BrokenFileNamesFileLineAndField)
         {"scale: 1\nscale: 2", "broken.yaml:2: 'scale' is given twice"},
         {"position: [1, 2", "broken.yaml:"},
         {"base: circle", "circle.yaml:1: base: 'circle' ends up containing itself"},
+        {"scale: 1\nchildren: {shell: {base: shot}}",
+         "broken.yaml:2: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
+        {"children:\n  shell: {base: shot, let: {glow: ffffff}}",
+         "broken.yaml:2: base: no 'let' gives a value for '=radius', which shot.yaml:3 needs for scale"},
+        {"base: mortar",
+         "broken.yaml:1: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
+         "mortar.yaml:1"},
+        {"children:\n  yard:\n    base: mortar",
+         "broken.yaml:3: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
+         "mortar.yaml:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaml);
@@ -261,33 +274,6 @@ TEST_F(Templates, BaseFromAVariableIsNamedByTheVariable)
     Write("broken", "let: {figure: no/file}\nchildren: {model: {base: =figure}}");
     EXPECT_FALSE(Content::Load("broken"));
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("broken.yaml:1: figure: there is no file")));
-}
-
-TEST_F(Templates, VariableThatABaseLacksIsNamedWhereTheBaseIsTaken)
-{
-    Write("shot", "let: {tint: =glow}\nProbe: {tint: =tint}\nchildren: {mark: {scale: =radius}}");
-    Write("mortar", "base: shot");
-    const struct {
-        const char *yaml, *message;
-    } cases[] = {
-        {"scale: 1\nchildren: {shell: {base: shot}}",
-         "broken.yaml:2: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint"},
-        {"children:\n  shell: {base: shot, let: {glow: ffffff}}",
-         "broken.yaml:2: base: no 'let' gives a value for '=radius', which shot.yaml:3 needs for scale"},
-        {"base: mortar",
-         "broken.yaml:1: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
-         "mortar.yaml:1"},
-        {"children:\n  yard:\n    base: mortar",
-         "broken.yaml:3: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
-         "mortar.yaml:1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.yaml);
-        Restart();
-        Write("broken", c.yaml);
-        EXPECT_FALSE(Content::Load("broken"));
-        EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(c.message)));
-    }
 }
 
 TEST_F(Templates, KeepWhereEachFieldWasWritten)
