@@ -53,10 +53,10 @@ void Audit::ReportLackOfText(std::string_view user, const Localization& language
 {
     std::string line =
         fmt::format("{}: Strings/{} lacks '{}' under {}", user, language.code, key, collectionNames[collection]);
-    const auto explains = [&](const BrokenTable& table) {
+    const auto explains = [&](const UnreadableFile& table) {
         return table.language == language.code && table.texts.contains({collection, std::string{key}});
     };
-    if (const auto table = std::ranges::find_if(brokenTables, explains); table != brokenTables.end())
+    if (const auto table = std::ranges::find_if(unreadableFiles, explains); table != unreadableFiles.end())
         table->knockOns.insert(std::move(line));
     else
         problems.insert(std::move(line));
@@ -125,15 +125,16 @@ Report CheckContent(const SessionOptions& options, int)
     for (const auto check : {CheckCharacters, CheckSkills, CheckWorld, CheckCatalogues, CheckScreens, CheckTexts})
         check(audit);
 
-    // A broken table comes first, as most of what it leads to would otherwise bury it.
-    for (const Audit::BrokenTable& table : audit.brokenTables) {
-        audit.problems.insert(table.fault);
-        fmt::print("{}\n", table.fault);
-        if (const size_t more = table.knockOns.size(); more > 0)
+    // A file that cannot be read comes first, as most of what it leads to would otherwise bury it.
+    for (const Audit::UnreadableFile& file : audit.unreadableFiles) {
+        audit.problems.insert(file.fault);
+        fmt::print("{}\n", file.fault);
+        if (const size_t more = file.knockOns.size(); more > 0)
             fmt::print("... and {} more {} from it\n", more, more == 1 ? "line that follows" : "lines that follow");
     }
     for (const std::string& problem : audit.problems)
-        if (std::ranges::find(audit.brokenTables, problem, &Audit::BrokenTable::fault) == audit.brokenTables.end())
+        if (std::ranges::find(audit.unreadableFiles, problem, &Audit::UnreadableFile::fault) ==
+            audit.unreadableFiles.end())
             fmt::print("{}\n", problem);
     Report report;
     report.Add("templates", audit.templates.size()).Add("problems", audit.problems.size());

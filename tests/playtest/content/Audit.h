@@ -22,15 +22,15 @@ public:
     std::set<std::string> codeLiterals; ///< The paths and keys that stand in quotes in the game's source.
     std::set<std::string> problems;
 
-    /// A string table that cannot be read, and the texts that the tables of its name in the other languages hold.
-    /// Its language lacks every one of them, which is counted under the table's own fault rather than listed.
-    struct BrokenTable {
+    /// A file that cannot be read at all. Of a string table, also the texts that the tables of its name in the other
+    /// languages hold: its language lacks every one of them, which is counted under the table's own fault.
+    struct UnreadableFile {
         std::string fault;
-        std::string language;
+        std::string language; ///< Of a string table.
         std::set<std::pair<StringCollection::Index, std::string>> texts;
         std::set<std::string> knockOns; ///< The lines that follow from it.
     };
-    std::vector<BrokenTable> brokenTables;
+    std::vector<UnreadableFile> unreadableFiles;
     /// Where each text was written, by language code, collection and key; the first of a key counts, as in play.
     std::map<std::tuple<std::string, StringCollection::Index, std::string>, const DataNode*> textSources;
     /// The texts that a language was found to lack where content uses them, as language code, collection and key.

@@ -152,12 +152,26 @@ void ReadStringTables(Audit& audit)
                         for (const DataNode& entry : section.items)
                             audit.textSources.try_emplace({language->code, collection, std::string{entry.key}}, &entry);
             } catch (const ContentError& error) {
-                Audit::BrokenTable& table = audit.brokenTables.emplace_back(error.what(), language->code);
+                Audit::UnreadableFile& table = audit.unreadableFiles.emplace_back(error.what(), language->code);
                 // Each language keeps a part of the game's texts in a table of the same name.
                 for (const Ref<Localization>& other : audit.languages)
                     if (other != language)
                         table.texts.merge(TextsOf("Strings/" + other->code + path.substr(folder.size())));
             }
+        }
+    }
+}
+
+/// Any other file that cannot be read leaves all that it names unused, which would bury its own fault too.
+void FindUnreadableFiles(Audit& audit)
+{
+    for (const std::string& path : Content::List("", ".yaml")) {
+        try {
+            Content::Document(path);
+        } catch (const ContentError& error) {
+            if (std::ranges::find(audit.unreadableFiles, error.what(), &Audit::UnreadableFile::fault) ==
+                audit.unreadableFiles.end())
+                audit.unreadableFiles.emplace_back(error.what());
         }
     }
 }
@@ -183,4 +197,6 @@ void LoadEverything(Audit& audit)
         if (Content::Get().HasBuilt(path) && Content::Load(path))
             audit.templates.emplace_back(path, Content::Load(path));
     ReportUsersOfBrokenFiles(audit);
+    // Last, as reading a file counts as a use of it.
+    FindUnreadableFiles(audit);
 }
