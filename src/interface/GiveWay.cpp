@@ -154,6 +154,8 @@ void GiveWay::OnStart()
         if (panel && !panel->Get<Opacity>())
             panel->Add<Opacity>();
     states.resize(panels.size());
+    for (size_t i = 0; i < panels.size(); ++i)
+        states[i].clickedThrough = std::ranges::find(clickThrough, panels[i]) != clickThrough.end();
     // A sign is moved off whatever piece its margin would touch, unless the panel gives way to it.
     if (const Ref<WorldLabels> labels = object->Get<WorldLabels>())
         margin = labels->margin;
@@ -178,7 +180,7 @@ void GiveWay::OnFrame()
             continue;
         State& state = states[i];
         if (!panels[i]->IsActiveInScene()) {
-            state = {};
+            state = {.clickedThrough = state.clickedThrough};
             opacity->value = 1;
             continue;
         }
@@ -188,7 +190,7 @@ void GiveWay::OnFrame()
         const float wanted = state.lingering > 0 ? faint : 1;
         opacity->value += std::clamp(wanted - opacity->value, -fadeRate * step, fadeRate * step);
         // A mouse clicks at what it sees, a thumb where it knows the button is.
-        opacity->pressThrough = !Input::Get().IsTouch();
+        opacity->pressThrough = state.clickedThrough && !Input::Get().IsTouch();
     }
 }
 

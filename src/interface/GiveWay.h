@@ -9,17 +9,20 @@ class Character;
 /// Lets the player see what matters under the HUD's panels: a foe, a danger on its way (a ground marker, a shot, a
 /// damage zone) or the sign at a way out. While one of them lies under a panel, the panel fades to faint, and the
 /// labels over the world no longer step out from under it, so that a foe keeps its bar and a way out its sign at the
-/// doorway. A finger still presses a faint button, as the thumbs know where the buttons are; a mouse clicks through it,
-/// at what it shows.
+/// doorway. A finger still presses a faint button, as the thumbs know where the buttons are; a mouse clicks through the
+/// faint panels of `clickThrough`, at what they show, and presses the others.
 class GiveWay final : public Component {
 public:
     std::vector<Ref<Object>> panels; ///< Each fades as a whole, for what lies under a piece that it draws.
-    float faint = 0.3f;              ///< The opacity of a panel that gives way.
-    float fadeRate = 5;              ///< Opacity per second, down to faint and back.
+    /// Those of the panels whose every press has a key too, so that a click at the foe under them loses nothing. A
+    /// click on the settings button opens the settings, foe or no foe, as no key does.
+    std::vector<Ref<Object>> clickThrough;
+    float faint = 0.3f;  ///< The opacity of a panel that gives way.
+    float fadeRate = 5;  ///< Opacity per second, down to faint and back.
     float linger = 0.6f; ///< Seconds it stays faint after the last thing has left, so that a foe at its edge does not
                          ///< make it blink.
 
-    DATA_FIELDS(panels, faint, fadeRate, linger)
+    DATA_FIELDS(panels, clickThrough, faint, fadeRate, linger)
 
 private:
     void OnStart() override;
@@ -38,6 +41,7 @@ private:
         std::vector<Box> pieces;
         Box around; ///< Of all the pieces, with the margin of the labels.
         bool shown = false;
+        bool clickedThrough = false; ///< With the mouse, while it is faint.
     };
     void Measure(const Object& panel, State& state) const;
     bool Hides(const State& panel, const std::vector<Sighting>& sightings) const;

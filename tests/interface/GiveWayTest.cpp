@@ -85,4 +85,17 @@ TEST_F(GivingWay, AFaintButtonStillTakesAFingerWhileAMouseClicksThroughIt)
     }
 }
 
+TEST_F(GivingWay, AMouseStillPressesAFaintSettingsButton)
+{
+    // Nothing but this button opens the settings, so a click on it must not go to the foe under it.
+    SpawnFoe({.at = FloorUnder(Widget("main/openSettings"))});
+    RunSeconds(0.5);
+    ASSERT_LT(OpacityOf("main/openSettings"), 1);
+
+    Click("main/openSettings");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("settings/backdrop"));
+    EXPECT_EQ(Logged("attack!"), 0);
+}
+
 } // namespace
