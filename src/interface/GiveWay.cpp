@@ -10,20 +10,14 @@
 #include "platform/physics/Convex.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/render/CameraView.h"
-#include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Opacity.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/Text.h"
 #include "world/ExitMarker.h"
 
 namespace {
 
-constexpr float faintest = 0.1f; ///< A piece of a panel fainter than this hides nothing.
 /// A foe or a danger counts as hidden once this much of it is, seen as a grid of points across it.
 constexpr float hiddenShare = 1.0f / 3;
 constexpr int gridSide = 4;
@@ -32,14 +26,6 @@ constexpr int lookFrames = 2;
 constexpr int measureFrames = 4;
 /// Beyond the view's corners, for a tall foe whose feet are out of sight and its head in it.
 constexpr float viewMargin = 4;
-
-/// Takes a point of the world to where the screen shows it, in canvas units.
-Mat4 WorldToCanvas(const Camera& camera)
-{
-    const Vec2 screen = Application::ScreenSize();
-    const CameraView view{camera, Vec2i{screen}};
-    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
-}
 
 Box OnCanvas(const BoundingBox& bounds, const Mat4& worldToCanvas)
 {
@@ -103,25 +89,6 @@ Vec3 ViewMiddle(const Camera& camera, const Character& hero)
     if (std::abs(forward.y) < 1e-3f)
         return feet;
     return eye + forward * ((feet.y - eye.y) / forward.y);
-}
-
-/// The images and texts that a panel draws, in canvas units.
-void GatherPieces(const Object& widget, const Box& bounds, std::vector<Box>& pieces)
-{
-    Box part{Vec2{0}, Vec2{0}};
-    if (const Ref<Text> text = widget.Get<Text>();
-        text && text->IsRunning() && !text->text.empty() && text->color.a >= faintest) {
-        const Box ink = text->Set(bounds.Size()).extent;
-        part = {bounds.min + ink.min, bounds.min + ink.max};
-    } else if (const Ref<Image> image = widget.Get<Image>();
-               image && image->IsRunning() && !image->additive && image->color.a >= faintest) {
-        part = bounds;
-    }
-    if (!part.IsEmpty())
-        pieces.push_back(part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; }));
-    for (const Object& child : widget.Children())
-        if (child.IsActive() && !child.Get<Canvas>())
-            GatherPieces(child, BoundsOf(child, bounds), pieces);
 }
 
 bool IsHidden(const Box& box, const std::vector<Box>& pieces)
@@ -196,7 +163,7 @@ void GiveWay::OnFrame()
 
 std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const Character& hero) const
 {
-    const Mat4 worldToCanvas = WorldToCanvas(camera);
+    const Mat4 worldToCanvas = WorldLabels::WorldToCanvas(camera);
     std::vector<Sighting> sightings;
     const auto see = [&](const BoundingBox& bounds) { sightings.push_back({OnCanvas(bounds, worldToCanvas), false}); };
 
@@ -238,8 +205,7 @@ std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const 
 
 void GiveWay::Measure(const Object& panel, State& state) const
 {
-    state.pieces.clear();
-    GatherPieces(panel, BoundsOf(panel), state.pieces);
+    state.pieces = WorldLabels::PiecesOf(panel);
     state.around = {Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     for (const Box& piece : state.pieces)
         state.around = {glm::min(state.around.min, piece.min), glm::max(state.around.max, piece.max)};

@@ -97,20 +97,20 @@ void ForEachDrawn(const Object& root, Take&& take)
     ForEachDrawn(root, BoundsOf(root), take);
 }
 
+/// Calls `take` with each drawn piece of a panel on the screen, in canvas units, and the object it belongs to.
+template <class Take>
+void ForEachPiece(const Object& panel, Take&& take)
+{
+    ForEachDrawn(panel, [&](const Object& widget, const Box& part) {
+        take(widget, part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; }));
+    });
+}
+
 /// A panel that fades to show what lies under it keeps no label out, so that a foe keeps its bar and a way out its
 /// sign.
 bool GivesWay(const Object& widget)
 {
     return Opacity::Of(widget) < 1;
-}
-
-/// Takes a point of the world to where the screen shows it, in canvas units. The camera looks straight along its axis,
-/// so one matrix serves every label of the frame.
-Mat4 WorldToCanvas(const Camera& camera)
-{
-    const Vec2 screen = Application::ScreenSize();
-    const CameraView view{camera, Vec2i{screen}};
-    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
 }
 
 Vec2 Seen(const Vec3& point, const Mat4& worldToCanvas)
@@ -177,6 +177,14 @@ Ref<Character> Hero()
 }
 
 } // namespace
+
+Mat4 WorldLabels::WorldToCanvas(const Camera& camera)
+{
+    // The camera looks straight along its axis, so one matrix serves every label of the frame.
+    const Vec2 screen = Application::ScreenSize();
+    const CameraView view{camera, Vec2i{screen}};
+    return ComposeMatrix({}, {}, Vec3{screen / (2 * Canvas::PixelsPerUnit()), 1}) * view.WorldToClip();
+}
 
 Box WorldLabels::OnScreen(const Canvas& canvas, const Camera& camera)
 {
@@ -293,13 +301,18 @@ std::vector<Box> WorldLabels::PanelBoxes() const
     std::vector<Box> boxes;
     for (const Ref<Object>& panel : panels)
         if (panel && panel->IsActiveInScene())
-            ForEachDrawn(*panel, [&](const Object& widget, const Box& part) {
-                if (GivesWay(widget))
-                    return;
-                const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
-                boxes.push_back(Grown(onCanvas, margin));
+            ForEachPiece(*panel, [&](const Object& widget, const Box& piece) {
+                if (!GivesWay(widget))
+                    boxes.push_back(Grown(piece, margin));
             });
     return boxes;
+}
+
+std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
+{
+    std::vector<Box> pieces;
+    ForEachPiece(panel, [&](const Object&, const Box& piece) { pieces.push_back(piece); });
+    return pieces;
 }
 
 WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls,

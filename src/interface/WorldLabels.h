@@ -28,9 +28,13 @@ public:
 
     DATA_FIELDS(panels, margin, easeRate, reach, ringRadius, legibleScale)
 
+    /// Takes a point of the world to where the screen shows it, in canvas units.
+    static Mat4 WorldToCanvas(const Camera& camera);
     /// Where a canvas in the world is drawn, in canvas units, with its shift; empty when nothing of it is drawn, or it
     /// is crowded out.
     static Box OnScreen(const Canvas& canvas, const Camera& camera);
+    /// Where each image and text that a panel on the screen draws lies, in canvas units, however faded the panel is.
+    static std::vector<Box> PiecesOf(const Object& panel);
     /// The character whose bars, name or number a canvas in the world shows, if any.
     static Ref<Character> OwnerOf(const Canvas& label);
     /// Where the hero's figure and its ring are seen, in canvas units; empty when there is no hero.
