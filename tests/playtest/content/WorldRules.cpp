@@ -7,6 +7,9 @@
 #include "core/Lists.h"
 #include "core/StatList.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Convex.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/Mesh.h"
 #include "world/DialogSet.h"
 #include "world/ExitMarker.h"
 #include "world/FightScene.h"
@@ -26,6 +29,11 @@ constexpr float cellTolerance = 0.1f;
 constexpr float widestSpawnSpread = 30;
 constexpr Vec3 underOrigin{0, -0.1f, 0};
 constexpr Vec3 heroAtOrigin{0, 1.3f, 0};
+
+/// The hero's body, as its controller has it.
+namespace Hero {
+constexpr float height = 2.6f, step = 0.4f;
+} // namespace Hero
 
 /// What a whole game needs.
 namespace Least {
@@ -232,6 +240,109 @@ void CheckFights(Audit& audit, const LevelManager& run)
     audit.ExpectCount(bosses.size(), Least::bosses, run, "bosses");
 }
 
+/// How far the drawing of a prop and its body disagree where the hero meets them, from the floor to the top of its
+/// head. What lies lower than a step, such as a plinth's lip, coins or a fallen lid, may reach past the body, as a
+/// foot may stand on it.
+struct Fit {
+    float past = 0;    ///< How far the drawing goes beyond the body, where the hero walks into what it sees.
+    float shortOf = 0; ///< How far the body reaches beyond the drawing, where the hero stops before it.
+};
+
+Fit MeasureFit(const Mesh& mesh, const Convex& body)
+{
+    const Object& prop = *mesh.object;
+    const float floor = prop.Position().y;
+    const float top = floor + Hero::height;
+    Extent drawn;
+    float widest = 0;
+    Fit fit;
+    const auto include = [&](const Vec3& point, bool isLow) {
+        if (!isLow)
+            fit.past = std::max(fit.past, MeasureGap(Convex::Sphere(point, 0), body).distance);
+        const Vec3 inBody = (point - body.center) * body.axes;
+        drawn.Include(inBody);
+        widest = std::max(widest, glm::length(Vec2{inBody.x, inBody.z}));
+    };
+    for (const Geometry::Chunk& chunk : Bake(mesh.shapes).chunks) {
+        auto corner = chunk.corners.begin();
+        for (const Geometry::Face& face : chunk.faces) {
+            std::vector<Vec3> corners;
+            for (int i = 0; i < face.cornerCount; ++i)
+                corners.push_back(prop.ToWorld((corner++)->position));
+            if (chunk.seeThrough)
+                continue;
+            const bool isLow = std::ranges::max(corners, {}, &Vec3::y).y <= floor + Hero::step;
+            // Along an edge the reach is greatest at an end, so the ends of its part within the heights will do.
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const auto [low, high] = std::minmax(corners[i], corners[(i + 1) % corners.size()],
+                                                     [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+                const auto at = [&](float y) { return Lerp(low, high, (y - low.y) / (high.y - low.y)); };
+                if (high.y >= floor && low.y <= top) {
+                    include(low.y < floor ? at(floor) : low, isLow);
+                    include(high.y > top ? at(top) : high, isLow);
+                }
+            }
+        }
+    }
+    if (body.kind == Convex::Kind::Round)
+        fit.shortOf = body.radius - widest;
+    else
+        fit.shortOf = std::max({body.halfSize.x - drawn.high.x, body.halfSize.x + drawn.low.x,
+                                body.halfSize.z - drawn.high.z, body.halfSize.z + drawn.low.z});
+    return fit;
+}
+
+/// Whether a round body stands in a run of wall, as the post at its end: it meets the wall at a character's height.
+bool StandsInWall(const Collider& body, const Convex& shape)
+{
+    if (shape.kind != Convex::Kind::Round)
+        return false;
+    const Convex probe =
+        Convex::Sphere(WithY(shape.center, body.object->Position().y + Hero::step + shape.radius), shape.radius);
+    const Object* top = body.object.Get();
+    while (top->Parent())
+        top = top->Parent().Get();
+    bool meets = false;
+    top->ForEachInTree<BoxCollider>([&](const BoxCollider& wall) {
+        meets = meets || (wall.object != body.object && !wall.isTrigger &&
+                          wall.object->GetLayer() == Layer::Structure && Overlap(probe, wall.WorldShape()));
+    });
+    return meets;
+}
+
+/// Each drawing is measured once for each way that it fits its body, at the first place that shows it. A post in a
+/// run of wall is left out: it is round inside a square drawing on purpose, so that whoever walks along the wall
+/// slides past it.
+void CheckPropBodies(Audit& audit)
+{
+    constexpr float leeway = 0.1f;
+    std::set<std::tuple<const void*, int, int>> measured;
+    audit.ForEach<Collider>([&](const Collider& body) {
+        const Ref<Mesh> mesh = body.object->Get<Mesh>();
+        const Layer layer = body.object->GetLayer();
+        if (body.isTrigger || !mesh || !mesh->shapes.Shared() || (layer != Layer::Default && layer != Layer::Structure))
+            return;
+        const Convex shape = body.WorldShape();
+        const bool isStoodOn = shape.Bounds().max.y <= body.object->Position().y + Hero::step;
+        if (isStoodOn || shape.kind == Convex::Kind::Ramp || StandsInWall(body, shape))
+            return;
+        const Fit fit = MeasureFit(*mesh, shape);
+        // Turned copies differ only in rounding.
+        const auto hundredths = [](float value) { return static_cast<int>(std::lround(value * 100)); };
+        if (!measured.emplace(mesh->shapes.Shared().get(), hundredths(fit.past), hundredths(fit.shortOf)).second)
+            return;
+
+        const std::string place = audit.PlaceOf(body, dynamic_cast<const BoxCollider*>(&body) ? "size" : "radius");
+        audit.ExpectField(
+            fit.past <= leeway, *mesh, "shapes",
+            fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it", fit.past, place));
+        audit.ExpectField(
+            fit.shortOf <= leeway, *mesh, "shapes",
+            fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short of it", place,
+                        fit.shortOf));
+    });
+}
+
 } // namespace
 
 void CheckWaymark(Audit& audit, const ExitMarker& marker)
@@ -243,6 +354,7 @@ void CheckWaymark(Audit& audit, const ExitMarker& marker)
 void CheckWorld(Audit& audit)
 {
     CheckLayers(audit);
+    CheckPropBodies(audit);
     audit.ForEach<ExitMarker>([&](const ExitMarker& marker) { CheckWaymark(audit, marker); });
     audit.ForEach<Level>([&](const Level& level) { CheckLevel(audit, level); });
     audit.ForEach<LevelManager>([&](const LevelManager& run) {
