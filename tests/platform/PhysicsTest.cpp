@@ -197,9 +197,10 @@ protected:
         floor = Spawn("{BoxCollider: {size: [200, 1, 200], center: [0, -0.5, 0]}, layer: Structure}");
     }
 
-    Ref<CharacterController> SpawnWalker(const Vec3& feet = {})
+    Ref<CharacterController> SpawnWalker(const Vec3& feet = {}, float radius = 0.5f)
     {
-        const Ref<Object> object = Spawn("{CharacterController: {}, layer: Character}");
+        const Ref<Object> object =
+            Spawn(fmt::format("{{CharacterController: {{radius: {}}}, layer: Character}}", radius));
         object->SetPosition(feet + Axis::up * standing);
         return object->Get<CharacterController>();
     }
@@ -368,6 +369,35 @@ TEST_F(Walking, SkimsPastARoundPostWithoutStopping)
             }
             Destroy(walker->object);
         }
+    EXPECT_EQ(stalls, 0);
+}
+
+TEST_F(Walking, SlidesAlongAWallPastTheRoundPostAtItsEnd)
+{
+    // The post juts out of the wall's face, as those that end a parapet do. Held against the wall, the keyboard's
+    // diagonals meet it at 35 and 55 degrees, as the camera's tilt foreshortens them, and the steeper one runs along
+    // the wall into the post's flank nearly head on.
+    Spawn(R"(children:
+      wall: {BoxCollider: {size: [10, 10, 1.2], center: [-5, 4, 0]}, layer: Structure}
+      post: {CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: Structure})");
+    constexpr float step = 10.0f / 60;
+    int stalls = 0;
+    for (const float radius : {0.5f, 0.6f})
+        for (const float angle : {35.3f, 54.7f})
+            for (float start = -4; start < -3; start += 0.02f) {
+                const auto walker = SpawnWalker({start, 0, -1.3f}, radius);
+                const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * step;
+                int stopped = 0;
+                for (int frame = 0; frame < 60; ++frame) {
+                    const Vec3 before = Feet(walker);
+                    Walk(walker, way, 1);
+                    stopped += Distance(Feet(walker), before) < step / 10;
+                }
+                if ((stopped > 0 || Feet(walker).x < 1) && ++stalls < 5)
+                    ADD_FAILURE() << "stopped " << stopped << " frames at " << Feet(walker).x << ", " << Feet(walker).z
+                                  << ", with a radius of " << radius << ", at " << angle << " degrees from " << start;
+                Destroy(walker->object);
+            }
     EXPECT_EQ(stalls, 0);
 }
 

@@ -12,6 +12,7 @@ constexpr float caughtDepth = 0.05f;  ///< Deeper than this in a wall is more th
 constexpr float longestStride = 0.5f; ///< A longer move is split, so that it follows the ground.
 constexpr float longestShove = 0.15f; ///< How far one move takes it out of other characters.
 constexpr float steepestDescent = 1.5f;
+constexpr float mostlyBlocked = 0.5f; ///< What slides on with less of its way may go farther along a wall beyond.
 constexpr int maxStrides = 200;
 constexpr int maxSlides = 5;
 constexpr int maxEscapes = 4;
@@ -89,20 +90,26 @@ std::optional<Walker::Contact> Walker::SweepAgainst(const Body& body, const Vec3
     return Contact{*impact, &body};
 }
 
-/// Goes straight, up to the first obstacle.
-std::optional<Walker::Contact> Walker::Travel(const Vec3& offset, Obstacles obstacles)
+std::optional<Walker::Contact> Walker::FirstContact(const Vec3& offset, Obstacles obstacles, const Body* besides) const
 {
     const Vec3 direction = Normalized(offset);
     const float distance = glm::length(offset);
     std::optional<Contact> first;
     for (const Body* body : neighbours) {
-        if (obstacles == Obstacles::Walls && !IsWall(*body))
+        if (body == besides || (obstacles == Obstacles::Walls && !IsWall(*body)))
             continue;
         const auto contact = SweepAgainst(*body, direction, distance);
         if (contact && (!first || contact->distance < first->distance))
             first = contact;
     }
-    capsule.center += first ? direction * first->distance : offset;
+    return first;
+}
+
+/// Goes straight, up to the first obstacle.
+std::optional<Walker::Contact> Walker::Travel(const Vec3& offset, Obstacles obstacles)
+{
+    const auto first = FirstContact(offset, obstacles, nullptr);
+    capsule.center += first ? Normalized(offset) * first->distance : offset;
     return first;
 }
 
@@ -221,13 +228,34 @@ bool Walker::Slide(const Vec3& offset)
 
         metStep = metStep || (IsWall(*contact->body) && isLow);
         const Vec3 wall = Normalized(Level(normal));
-        left -= wall * std::min(glm::dot(left, wall), 0.0f);
+        left = SlideAlong(left, wall, *contact->body);
         const bool isCornered = glm::dot(left, lastWall) < -skin * glm::length(left) || glm::dot(left, offset) <= 0;
         if (isCornered)
             break;
         lastWall = wall;
     }
     return metStep;
+}
+
+/// What is left of the way once it slides along that wall. The way may press on into another wall just beyond, such as
+/// the one that a round post juts out of. Held against that wall, a walker meets the post and is pushed off the wall
+/// by a hair; from there its way runs into the post's flank nearly head on, which leaves it next to nothing, and it
+/// would creep for frames before it came round. Sliding along the wall beyond and then along the post leaves more,
+/// and takes it round the post as when it meets the post from the wall itself.
+Vec3 Walker::SlideAlong(const Vec3& way, const Vec3& wall, const Body& body) const
+{
+    const auto along = [](const Vec3& vector, const Vec3& normal) {
+        return vector - normal * std::min(glm::dot(vector, normal), 0.0f);
+    };
+    const Vec3 slid = along(way, wall);
+    if (glm::length(slid) >= mostlyBlocked * glm::length(way))
+        return slid;
+    const auto beyond = FirstContact(way, Obstacles::WallsAndCharacters, &body);
+    if (!beyond || beyond->normal.y >= leastUpright)
+        return slid;
+    const Vec3 other = Normalized(Level(beyond->normal));
+    const Vec3 around = along(along(way, other), wall);
+    return glm::length(around) > glm::length(slid) && glm::dot(around, other) >= 0 ? around : slid;
 }
 
 /// Up, across and down again. False when that ends on nothing to stand on, or higher than a step.

@@ -32,6 +32,7 @@ private:
 
     void GatherNeighbours();
     std::optional<Contact> SweepAgainst(const Body& body, const Vec3& direction, float distance) const;
+    std::optional<Contact> FirstContact(const Vec3& offset, Obstacles obstacles, const Body* besides) const;
     std::optional<Contact> Travel(const Vec3& offset, Obstacles obstacles);
 
     bool LeaveWalls();
@@ -41,6 +42,7 @@ private:
 
     void Stride(const Vec3& offset);
     bool Slide(const Vec3& offset);
+    Vec3 SlideAlong(const Vec3& way, const Vec3& wall, const Body& body) const;
     bool StepUp(const Vec3& offset);
     void MoveVertically(float rise);
     void Land(float depth);
