@@ -92,12 +92,13 @@ Intent Autopilot::Travel(const Character& hero)
     return {.walk = goal ? navigator.Toward(Feet(hero), *goal) : Vec3{}};
 }
 
-/// The map knows nothing of other characters, and a walker may catch on a corner.
+/// The map knows nothing of other characters, and a walker may catch on a corner. Its grid is coarser than the walker,
+/// too: between a chest and a wall the hero may stand where the map sees no way out, and then no way is asked for.
 void Autopilot::WorkLoose(const Character& hero, Intent& intent)
 {
     const Vec3 position = hero.object->Position();
     const bool moved = Distance(std::exchange(lastPosition, position), position) > leastStride;
-    if (IsZero(intent.walk) || intent.skill || hero.lockTimer > 0)
+    if ((IsZero(intent.walk) && fighting) || intent.skill || hero.lockTimer > 0)
         return;
 
     stepsInPlace = moved ? 0 : stepsInPlace + 1;
