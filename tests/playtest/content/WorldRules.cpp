@@ -335,11 +335,14 @@ void CheckPropBodies(Audit& audit)
         const std::string place = audit.PlaceOf(body, dynamic_cast<const BoxCollider*>(&body) ? "size" : "radius");
         audit.ExpectField(
             fit.past <= leeway, *mesh, "shapes",
-            fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it", fit.past, place));
+            fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it: draw what stands "
+                        "higher than a step within the body, or widen the body",
+                        fit.past, place));
         audit.ExpectField(
             fit.shortOf <= leeway, *mesh, "shapes",
-            fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short of it", place,
-                        fit.shortOf));
+            fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short of it: narrow the "
+                        "body, or draw out to it",
+                        place, fit.shortOf));
     });
 }
 
