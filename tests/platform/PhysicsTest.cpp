@@ -376,29 +376,45 @@ TEST_F(Walking, SlidesAlongAWallPastTheRoundPostAtItsEnd)
 {
     // The post juts out of the wall's face, as those that end a parapet do. Held against the wall, the keyboard's
     // diagonals meet it at 35 and 55 degrees, as the camera's tilt foreshortens them, and the steeper one runs along
-    // the wall into the post's flank nearly head on.
-    Spawn(R"(children:
-      wall: {BoxCollider: {size: [10, 10, 1.2], center: [-5, 4, 0]}, layer: Structure}
-      post: {CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: Structure})");
-    constexpr float step = 10.0f / 60;
-    int stalls = 0;
-    for (const float radius : {0.5f, 0.6f})
-        for (const float angle : {35.3f, 54.7f})
-            for (float start = -4; start < -3; start += 0.02f) {
-                const auto walker = SpawnWalker({start, 0, -1.3f}, radius);
-                const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * step;
-                int stopped = 0;
-                for (int frame = 0; frame < 60; ++frame) {
-                    const Vec3 before = Feet(walker);
-                    Walk(walker, way, 1);
-                    stopped += Distance(Feet(walker), before) < step / 10;
+    // the wall into the post's flank nearly head on. Where the wall turns at the post, as at a door, the way round
+    // leads on along the other arm. A slow walker, or a short frame, takes the same way round in shorter steps.
+    const char* wall = "wall: {BoxCollider: {size: [10, 10, 1.2], center: [-5, 4, 0]}, layer: Structure}";
+    const char* post = "post: {CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: Structure}";
+    const char* arm = "arm: {BoxCollider: {size: [1.2, 10, 10], center: [0, 4, 5]}, layer: Structure}";
+    const struct {
+        const char* name;
+        std::string yaml;
+        float speed;
+    } cases[] = {
+        {"the end of a wall", fmt::format("children: {{{}, {}}}", wall, post), 10},
+        {"the end of a wall, slowly", fmt::format("children: {{{}, {}}}", wall, post), 4},
+        {"a corner", fmt::format("children: {{{}, {}, {}}}", wall, post, arm), 10},
+        {"a corner, slowly", fmt::format("children: {{{}, {}, {}}}", wall, post, arm), 4},
+    };
+    for (const auto& c : cases) {
+        const Ref<Object> scenery = Spawn(c.yaml);
+        const float step = c.speed / 60;
+        int stalls = 0;
+        for (const float radius : {0.5f, 0.6f})
+            for (const float angle : {35.3f, 54.7f})
+                for (float start = -4; start < -3; start += 0.02f) {
+                    const auto walker = SpawnWalker({start, 0, -1.3f}, radius);
+                    const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * step;
+                    int stopped = 0;
+                    for (int frame = 0; frame < static_cast<int>(10 / step); ++frame) {
+                        const Vec3 before = Feet(walker);
+                        Walk(walker, way, 1);
+                        stopped += Distance(Feet(walker), before) < step / 10;
+                    }
+                    if ((stopped > 0 || Feet(walker).x < 1) && ++stalls < 5)
+                        ADD_FAILURE() << "at " << c.name << ", stopped " << stopped << " frames at " << Feet(walker).x
+                                      << ", " << Feet(walker).z << ", with a radius of " << radius << ", at " << angle
+                                      << " degrees from " << start;
+                    Destroy(walker->object);
                 }
-                if ((stopped > 0 || Feet(walker).x < 1) && ++stalls < 5)
-                    ADD_FAILURE() << "stopped " << stopped << " frames at " << Feet(walker).x << ", " << Feet(walker).z
-                                  << ", with a radius of " << radius << ", at " << angle << " degrees from " << start;
-                Destroy(walker->object);
-            }
-    EXPECT_EQ(stalls, 0);
+        EXPECT_EQ(stalls, 0) << c.name;
+        Destroy(scenery);
+    }
 }
 
 } // namespace

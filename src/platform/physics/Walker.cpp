@@ -12,7 +12,8 @@ constexpr float caughtDepth = 0.05f;  ///< Deeper than this in a wall is more th
 constexpr float longestStride = 0.5f; ///< A longer move is split, so that it follows the ground.
 constexpr float longestShove = 0.15f; ///< How far one move takes it out of other characters.
 constexpr float steepestDescent = 1.5f;
-constexpr float mostlyBlocked = 0.5f; ///< What slides on with less of its way may go farther along a wall beyond.
+constexpr float mostlyBlocked = 0.5f;    ///< What slides on with less of its way may go farther along a wall beyond.
+constexpr float wallBeyondReach = 0.15f; ///< How far it looks for that wall, however short its step.
 constexpr int maxStrides = 200;
 constexpr int maxSlides = 5;
 constexpr int maxEscapes = 4;
@@ -241,7 +242,9 @@ bool Walker::Slide(const Vec3& offset)
 /// the one that a round post juts out of. Held against that wall, a walker meets the post and is pushed off the wall
 /// by a hair; from there its way runs into the post's flank nearly head on, which leaves it next to nothing, and it
 /// would creep for frames before it came round. Sliding along the wall beyond and then along the post leaves more,
-/// and takes it round the post as when it meets the post from the wall itself.
+/// and takes it round the post as when it meets the post from the wall itself. Each slide round the post takes it a
+/// little farther off the wall, so the wall is looked for at a reach of its own: were that the step, a short frame or
+/// a slow walker would lose sight of the wall where the post still faces its way nearly head on, and creep again.
 Vec3 Walker::SlideAlong(const Vec3& way, const Vec3& wall, const Body& body) const
 {
     const auto along = [](const Vec3& vector, const Vec3& normal) {
@@ -250,7 +253,8 @@ Vec3 Walker::SlideAlong(const Vec3& way, const Vec3& wall, const Body& body) con
     const Vec3 slid = along(way, wall);
     if (glm::length(slid) >= mostlyBlocked * glm::length(way))
         return slid;
-    const auto beyond = FirstContact(way, Obstacles::WallsAndCharacters, &body);
+    const auto beyond = FirstContact(Normalized(way) * std::max(glm::length(way), wallBeyondReach),
+                                     Obstacles::WallsAndCharacters, &body);
     if (!beyond || beyond->normal.y >= leastUpright)
         return slid;
     const Vec3 other = Normalized(Level(beyond->normal));
