@@ -16,9 +16,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
-#include <queue>
-#include <set>
-
 namespace {
 
 constexpr float faintest = 0.1f;
@@ -316,7 +313,7 @@ std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
 }
 
 WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls,
-                                          std::span<const Box> labels, const Box& reachable) const
+                                          std::span<const Box> labels, const Box& reachable)
 {
     const auto blocking = [&](const Box& box) -> const Box* {
         const auto crosses = [&](const Box& other) { return Overlap(box, other); };
@@ -337,22 +334,30 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
         return glm::length(shift) + stickiness * glm::distance(shift, previous);
     };
 
-    using Try = std::pair<float, Vec2>;
+    // The same buffers serve every search, as a crowd searches for several labels in each frame.
     const auto later = [](const Try& a, const Try& b) { return a.first > b.first; };
-    std::priority_queue<Try, std::vector<Try>, decltype(later)> tries{later};
-    std::set<std::pair<int, int>> tried; // In cells of `samePlace`.
+    std::vector<Try>& tries = search.tries;
+    std::vector<std::pair<int, int>>& tried = search.tried; // In cells of `samePlace`, in order.
+    std::vector<Vec2>& clearOfWalls = search.clearOfWalls;  // Where it overlaps only labels, in the order tried.
+    tries.clear();
+    tried.clear();
+    clearOfWalls.clear();
     const auto propose = [&](const Vec2& shift) {
-        const Vec2 cell = glm::round(shift / samePlace);
-        if (tried.emplace(static_cast<int>(cell.x), static_cast<int>(cell.y)).second)
-            tries.emplace(cost(shift), shift);
+        const Vec2 rounded = glm::round(shift / samePlace);
+        const std::pair cell{static_cast<int>(rounded.x), static_cast<int>(rounded.y)};
+        if (const auto at = std::ranges::lower_bound(tried, cell); at == tried.end() || *at != cell) {
+            tried.insert(at, cell);
+            tries.emplace_back(cost(shift), shift);
+            std::push_heap(tries.begin(), tries.end(), later);
+        }
     };
 
-    std::vector<Vec2> clearOfWalls; // Where it overlaps only labels, in the order tried.
     propose(Vec2{0});
     propose(previous);
     for (int attempt = 0; attempt < mostTries && !tries.empty(); ++attempt) {
-        const Vec2 shift = tries.top().second;
-        tries.pop();
+        std::pop_heap(tries.begin(), tries.end(), later);
+        const Vec2 shift = tries.back().second;
+        tries.pop_back();
         const Box box = Moved(natural, shift);
         if ((keepOnScreen && !Inside(box, screen)) || !reachable.Contains(box.Center()))
             continue;

@@ -53,5 +53,14 @@ private:
         bool free; ///< Else it is the place that covers the least of other labels, under no panel.
     };
     Place FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls, std::span<const Box> labels,
-                    const Box& reachable) const;
+                    const Box& reachable);
+
+    using Try = std::pair<float, Vec2>; ///< A shift to try, after those that cost less.
+    /// What a search for a place works with, kept so that the next one need not allocate it again.
+    struct Search {
+        std::vector<Try> tries; ///< A heap, the cheapest on top.
+        std::vector<std::pair<int, int>> tried;
+        std::vector<Vec2> clearOfWalls;
+    };
+    Search search;
 };
