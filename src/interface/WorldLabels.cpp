@@ -76,22 +76,25 @@ Box DrawnPart(const Object& widget, const Box& bounds)
     return {Vec2{0}, Vec2{0}};
 }
 
-/// Calls `take` with each drawn piece of a tree of widgets and the object it belongs to. The bounds are handed down,
-/// as finding those of a widget on its own climbs all the way to its canvas.
-template <class Take>
-void ForEachDrawn(const Object& widget, const Box& bounds, Take&& take)
+/// Calls `take` with each drawn piece of a tree of widgets and the object it belongs to, but for any that lies in the
+/// tree of a widget that `skip` leaves out. The bounds are handed down, as finding those of a widget on its own climbs
+/// all the way to its canvas.
+template <class Take, class Skip>
+void ForEachDrawn(const Object& widget, const Box& bounds, Take&& take, Skip&& skip)
 {
+    if (skip(widget))
+        return;
     if (const Box part = DrawnPart(widget, bounds); !part.IsEmpty())
         take(widget, part);
     for (const Object& child : widget.Children())
         if (child.IsActive() && !child.Get<Canvas>())
-            ForEachDrawn(child, BoundsOf(child, bounds), take);
+            ForEachDrawn(child, BoundsOf(child, bounds), take, skip);
 }
 
 template <class Take>
 void ForEachDrawn(const Object& root, Take&& take)
 {
-    ForEachDrawn(root, BoundsOf(root), take);
+    ForEachDrawn(root, BoundsOf(root), take, [](const Object&) { return false; });
 }
 
 /// Calls `take` with each drawn piece of a panel on the screen, in canvas units, and the object it belongs to.
@@ -108,6 +111,13 @@ void ForEachPiece(const Object& panel, Take&& take)
 bool GivesWay(const Object& widget)
 {
     return Opacity::Of(widget) < 1;
+}
+
+/// Whether a widget fades by an opacity of its own, and all under it with it.
+bool Fades(const Object& widget)
+{
+    const Ref<Opacity> opacity = widget.Get<Opacity>();
+    return opacity && opacity->IsEnabled() && Clamp01(opacity->value) < 1;
 }
 
 Vec2 Seen(const Vec3& point, const Mat4& worldToCanvas)
@@ -296,12 +306,14 @@ void WorldLabels::ArrangeWorld()
 std::vector<Box> WorldLabels::PanelBoxes() const
 {
     std::vector<Box> boxes;
+    const auto take = [&](const Object& widget, const Box& part) {
+        const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
+        boxes.push_back(Grown(onCanvas, margin));
+    };
+    // A widget gives way when it or one above it fades, so nothing below one that fades needs to be looked at.
     for (const Ref<Object>& panel : panels)
-        if (panel && panel->IsActiveInScene())
-            ForEachPiece(*panel, [&](const Object& widget, const Box& piece) {
-                if (!GivesWay(widget))
-                    boxes.push_back(Grown(piece, margin));
-            });
+        if (panel && panel->IsActiveInScene() && !GivesWay(*panel))
+            ForEachDrawn(*panel, BoundsOf(*panel), take, Fades);
     return boxes;
 }
 
