@@ -327,7 +327,7 @@ std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
 WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls,
                                           std::span<const Box> labels, const Box& reachable)
 {
-    const auto blocking = [&](const Box& box) -> const Box* {
+    const auto firstBlocking = [](const Box& box, std::span<const Box> walls, std::span<const Box> labels) {
         const auto crosses = [&](const Box& other) { return Overlap(box, other); };
         if (const auto wall = std::ranges::find_if(walls, crosses); wall != walls.end())
             return &*wall;
@@ -336,8 +336,21 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
     };
 
     // Mostly a label's own place is free, and nothing needs to be searched.
-    if (!blocking(natural))
+    if (!firstBlocking(natural, walls, labels))
         return {Vec2{0}, true};
+
+    // Only places within reach are tried, so what lies farther from it than the label's own size cannot be in the way
+    // of any, and need not be looked at again and again. The rest keep their order, so the same one is found first.
+    const Vec2 slack = natural.Size() + 1.f;
+    const Box near{reachable.min - slack, reachable.max + slack};
+    const auto nearOnly = [&](std::span<const Box> all, std::vector<Box>& kept) {
+        kept.clear();
+        std::ranges::copy_if(all, std::back_inserter(kept), [&](const Box& box) { return Overlap(box, near); });
+        return std::span<const Box>{kept};
+    };
+    const std::span<const Box> nearWalls = nearOnly(walls, search.walls);
+    const std::span<const Box> nearLabels = nearOnly(labels, search.labels);
+    const auto blocking = [&](const Box& box) { return firstBlocking(box, nearWalls, nearLabels); };
 
     // Only a label that starts wholly on the screen is kept there.
     const Box screen = Canvas::ScreenBounds();
@@ -377,7 +390,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
         if (!blocker)
             return {shift, true};
         // The walls come first, so a label in the way means that no wall is.
-        if (blocker >= labels.data() && blocker < labels.data() + labels.size())
+        if (blocker >= nearLabels.data() && blocker < nearLabels.data() + nearLabels.size())
             clearOfWalls.push_back(shift);
         // Each way around what is in the way.
         propose({shift.x + blocker->min.x - box.max.x, shift.y});

@@ -61,6 +61,7 @@ private:
         std::vector<Try> tries; ///< A heap, the cheapest on top.
         std::vector<std::pair<int, int>> tried;
         std::vector<Vec2> clearOfWalls;
+        std::vector<Box> walls, labels; ///< Those that could be in the way.
     };
     Search search;
 };
