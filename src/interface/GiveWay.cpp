@@ -197,7 +197,7 @@ std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const 
     for (const ExitMarker* exit : ExitMarker::Running())
         if (exit && IsShown(exit->sign))
             exit->sign->ForEachInTree<Canvas>([&](const Canvas& canvas) {
-                if (const Box drawn = WorldLabels::OnScreen(canvas, camera); !drawn.IsEmpty())
+                if (const Box drawn = WorldLabels::OnScreen(canvas, worldToCanvas); !drawn.IsEmpty())
                     sightings.push_back({{drawn.min - canvas.shift, drawn.max - canvas.shift}, true});
             });
     return sightings;

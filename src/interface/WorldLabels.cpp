@@ -171,9 +171,8 @@ Ref<Canvas> OuterOf(const Canvas& label)
 }
 
 /// A label inside another looks for its place from where the other has gone.
-std::optional<Vec2> Following(const Canvas& label)
+std::optional<Vec2> Following(const Ref<Canvas>& outer)
 {
-    const Ref<Canvas> outer = OuterOf(label);
     return outer ? std::optional{outer->shift} : std::nullopt;
 }
 
@@ -195,7 +194,12 @@ Mat4 WorldLabels::WorldToCanvas(const Camera& camera)
 
 Box WorldLabels::OnScreen(const Canvas& canvas, const Camera& camera)
 {
-    const Box drawn = canvas.crowdedOut ? Box{Vec2{0}, Vec2{0}} : Projected(canvas, WorldToCanvas(camera));
+    return OnScreen(canvas, WorldToCanvas(camera));
+}
+
+Box WorldLabels::OnScreen(const Canvas& canvas, const Mat4& worldToCanvas)
+{
+    const Box drawn = canvas.crowdedOut ? Box{Vec2{0}, Vec2{0}} : Projected(canvas, worldToCanvas);
     return drawn.IsEmpty() ? drawn : Moved(drawn, canvas.shift);
 }
 
@@ -219,7 +223,8 @@ Box WorldLabels::ReachOf(const Canvas& label, const Camera& camera) const
     const Ref<Character> owner = OwnerOf(label);
     const Mat4 worldToCanvas = WorldToCanvas(camera);
     const Box natural = Projected(label, worldToCanvas);
-    return owner && !natural.IsEmpty() ? ReachOf(natural, Following(label), *owner, worldToCanvas) : everywhere;
+    return owner && !natural.IsEmpty() ? ReachOf(natural, Following(OuterOf(label)), *owner, worldToCanvas)
+                                       : everywhere;
 }
 
 Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& following, const Character& owner,
@@ -278,11 +283,12 @@ void WorldLabels::ArrangeWorld()
         }
         const std::span<const Box> walls = owner ? wallsFor(*owner) : std::span<const Box>{panelBoxes};
         // Without its bars a name would say nothing of anyone.
-        if (const Ref<Canvas> outer = OuterOf(*label); outer && outer->crowdedOut) {
+        const Ref<Canvas> outer = OuterOf(*label);
+        if (outer && outer->crowdedOut) {
             label->crowdedOut = true;
             continue;
         }
-        const std::optional<Vec2> following = Following(*label);
+        const std::optional<Vec2> following = Following(outer);
         const Vec2 start = following.value_or(Vec2{0});
         const Box reachable = owner ? ReachOf(natural, following, *owner, worldToCanvas) : everywhere;
         const Place place = FindPlace(Moved(natural, start), label->shift - start, walls, taken, reachable);

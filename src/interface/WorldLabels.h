@@ -33,6 +33,8 @@ public:
     /// Where a canvas in the world is drawn, in canvas units, with its shift; empty when nothing of it is drawn, or it
     /// is crowded out.
     static Box OnScreen(const Canvas& canvas, const Camera& camera);
+    /// The same, through the matrix that takes the world to the canvas, for one that asks it of several in a frame.
+    static Box OnScreen(const Canvas& canvas, const Mat4& worldToCanvas);
     /// Where each image and text that a panel on the screen draws lies, in canvas units, however faded the panel is.
     static std::vector<Box> PiecesOf(const Object& panel);
     /// The character whose bars, name or number a canvas in the world shows, if any.
