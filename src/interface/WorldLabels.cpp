@@ -223,14 +223,12 @@ Box WorldLabels::ReachOf(const Canvas& label, const Camera& camera) const
     const Ref<Character> owner = OwnerOf(label);
     const Mat4 worldToCanvas = WorldToCanvas(camera);
     const Box natural = Projected(label, worldToCanvas);
-    return owner && !natural.IsEmpty() ? ReachOf(natural, Following(OuterOf(label)), *owner, worldToCanvas)
+    return owner && !natural.IsEmpty() ? ReachOf(natural, Following(OuterOf(label)), FigureBox(*owner, worldToCanvas))
                                        : everywhere;
 }
 
-Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& following, const Character& owner,
-                         const Mat4& worldToCanvas) const
+Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& following, const Box& figure) const
 {
-    const Box figure = FigureBox(owner, worldToCanvas);
     if (figure.IsEmpty())
         return everywhere;
     // A number floats up and away from its owner, so its own place is within reach too.
@@ -270,6 +268,14 @@ void WorldLabels::ArrangeWorld()
         return &owner == hero.Get() ? std::span<const Box>{panelBoxes} : *clearOfHero;
     };
 
+    // A foe's bars, name and numbers all ask where it is seen.
+    std::vector<std::pair<const Character*, Box>> figures;
+    const auto figureOf = [&](const Character& owner) {
+        const auto known = std::ranges::find(figures, &owner, &std::pair<const Character*, Box>::first);
+        return known != figures.end() ? known->second
+                                      : figures.emplace_back(&owner, FigureBox(owner, worldToCanvas)).second;
+    };
+
     std::vector<Box> taken;
     const Box screen = Canvas::ScreenBounds();
     for (Canvas* label : labels) {
@@ -290,7 +296,7 @@ void WorldLabels::ArrangeWorld()
         }
         const std::optional<Vec2> following = Following(outer);
         const Vec2 start = following.value_or(Vec2{0});
-        const Box reachable = owner ? ReachOf(natural, following, *owner, worldToCanvas) : everywhere;
+        const Box reachable = owner ? ReachOf(natural, following, figureOf(*owner)) : everywhere;
         const Place place = FindPlace(Moved(natural, start), label->shift - start, walls, taken, reachable);
         if (!place.free && (owner || label->order > 0)) {
             label->crowdedOut = true;

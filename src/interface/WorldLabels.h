@@ -48,8 +48,8 @@ public:
 
 private:
     std::vector<Box> PanelBoxes() const;
-    Box ReachOf(const Box& natural, const std::optional<Vec2>& following, const Character& owner,
-                const Mat4& worldToCanvas) const;
+    /// `figure` is where the owner's body is seen.
+    Box ReachOf(const Box& natural, const std::optional<Vec2>& following, const Box& figure) const;
     struct Place {
         Vec2 shift;
         bool free; ///< Else it is the place that covers the least of other labels, under no panel.
