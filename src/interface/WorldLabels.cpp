@@ -97,13 +97,15 @@ void ForEachDrawn(const Object& root, Take&& take)
     ForEachDrawn(root, BoundsOf(root), take, [](const Object&) { return false; });
 }
 
-/// Calls `take` with each drawn piece of a panel on the screen, in canvas units, and the object it belongs to.
-template <class Take>
-void ForEachPiece(const Object& panel, Take&& take)
+/// Calls `take` with each drawn piece of a panel on the screen, in canvas units, and the object it belongs to, but for
+/// those in the tree of a widget that `skip` leaves out.
+template <class Take, class Skip>
+void ForEachPiece(const Object& panel, Take&& take, Skip&& skip)
 {
-    ForEachDrawn(panel, [&](const Object& widget, const Box& part) {
+    const auto onCanvas = [&](const Object& widget, const Box& part) {
         take(widget, part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; }));
-    });
+    };
+    ForEachDrawn(panel, BoundsOf(panel), onCanvas, skip);
 }
 
 /// A panel that fades to show what lies under it keeps no label out, so that a foe keeps its bar and a way out its
@@ -318,21 +320,19 @@ void WorldLabels::ArrangeWorld()
 std::vector<Box> WorldLabels::PanelBoxes() const
 {
     std::vector<Box> boxes;
-    const auto take = [&](const Object& widget, const Box& part) {
-        const Box onCanvas = part.Around([&](const Vec2& corner) { return Vec2{widget.ToWorld({corner, 0})}; });
-        boxes.push_back(Grown(onCanvas, margin));
-    };
     // A widget gives way when it or one above it fades, so nothing below one that fades needs to be looked at.
     for (const Ref<Object>& panel : panels)
         if (panel && panel->IsActiveInScene() && !GivesWay(*panel))
-            ForEachDrawn(*panel, BoundsOf(*panel), take, Fades);
+            ForEachPiece(
+                *panel, [&](const Object&, const Box& piece) { boxes.push_back(Grown(piece, margin)); }, Fades);
     return boxes;
 }
 
 std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
 {
     std::vector<Box> pieces;
-    ForEachPiece(panel, [&](const Object&, const Box& piece) { pieces.push_back(piece); });
+    ForEachPiece(
+        panel, [&](const Object&, const Box& piece) { pieces.push_back(piece); }, [](const Object&) { return false; });
     return pieces;
 }
 
