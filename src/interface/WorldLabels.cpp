@@ -122,23 +122,57 @@ bool Fades(const Object& widget)
     return opacity && opacity->IsEnabled() && Clamp01(opacity->value) < 1;
 }
 
-Vec2 Seen(const Vec3& point, const Mat4& worldToCanvas)
+Vec2 SeenAt(const Vec3& point, const Mat4& worldToCanvas)
 {
     return Vec2{worldToCanvas * Vec4{point, 1}};
 }
 
-/// Where a canvas in the world is drawn, in canvas units and without its shift; empty when nothing of it is drawn.
-Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
+/// How many letters a text shows, however many bytes each takes.
+float Letters(std::string_view text)
 {
-    Box drawn{Vec2{0}, Vec2{0}};
+    const auto starts = std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; });
+    return static_cast<float>(std::max<std::ptrdiff_t>(starts, 1));
+}
+
+/// Where a canvas in the world is drawn, in canvas units and without its shift, and how wide a letter of its widest
+/// lettering is.
+struct Seen {
+    Box box{Vec2{0}, Vec2{0}}; ///< Empty when nothing of it is drawn.
+    float letter = 0;
+};
+
+Seen Measured(const Canvas& canvas, const Mat4& worldToCanvas)
+{
+    Seen seen;
     ForEachDrawn(*canvas.object, [&](const Object& widget, const Box& part) {
         const Mat4 toCanvas = worldToCanvas * widget.Matrix();
-        drawn = Union(drawn, part.Around([&](const Vec2& corner) { return Vec2{toCanvas * Vec4{corner, 0, 1}}; }));
+        const Box box = part.Around([&](const Vec2& corner) { return Vec2{toCanvas * Vec4{corner, 0, 1}}; });
+        seen.box = Union(seen.box, box);
+        if (const Ref<Text> text = widget.Get<Text>(); text && !text->text.empty())
+            seen.letter = std::max(seen.letter, box.Size().x / Letters(text->text));
     });
-    if (canvas.magnify == 1 || drawn.IsEmpty())
-        return drawn;
-    const Vec2 origin = Seen(canvas.object->Position(), worldToCanvas);
-    return {origin + (drawn.min - origin) * canvas.magnify, origin + (drawn.max - origin) * canvas.magnify};
+    if (canvas.magnify == 1 || seen.box.IsEmpty())
+        return seen;
+    const Vec2 origin = SeenAt(canvas.object->Position(), worldToCanvas);
+    seen.box = {origin + (seen.box.min - origin) * canvas.magnify, origin + (seen.box.max - origin) * canvas.magnify};
+    seen.letter *= canvas.magnify;
+    return seen;
+}
+
+Box Projected(const Canvas& canvas, const Mat4& worldToCanvas)
+{
+    return Measured(canvas, worldToCanvas).box;
+}
+
+bool IsFinite(const Box& box)
+{
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) && std::isfinite(box.max.y);
+}
+
+/// The shift that brings a box onto the screen, the least that does; none for one already on it.
+Vec2 OntoScreen(const Box& box, const Box& screen)
+{
+    return glm::max(screen.min - box.min, Vec2{0}) + glm::min(screen.max - box.max, Vec2{0});
 }
 
 /// Where a character's body is seen, from its feet to the top of its head, with as much of the ground about its feet
@@ -151,15 +185,15 @@ Box FigureBox(const Character& character, const Mat4& worldToCanvas, float aroun
     const Convex shape = body->WorldShape();
     const float height = shape.Reach(Axis::up);
     const float width = shape.Reach(Axis::right);
-    const Vec2 middle = Seen(shape.center, worldToCanvas);
+    const Vec2 middle = SeenAt(shape.center, worldToCanvas);
     Box seen{middle, middle};
     for (const float x : {-1.f, 1.f})
         for (const float z : {-1.f, 1.f}) {
             for (const float y : {-1.f, 1.f}) {
-                const Vec2 corner = Seen(shape.center + Vec3{x * width, y * height, z * width}, worldToCanvas);
+                const Vec2 corner = SeenAt(shape.center + Vec3{x * width, y * height, z * width}, worldToCanvas);
                 seen = Spanning(seen, {corner, corner});
             }
-            const Vec2 ground = Seen(shape.center + Vec3{x * around, -height, z * around}, worldToCanvas);
+            const Vec2 ground = SeenAt(shape.center + Vec3{x * around, -height, z * around}, worldToCanvas);
             seen = Spanning(seen, {ground, ground});
         }
     return seen;
@@ -249,13 +283,40 @@ void WorldLabels::ArrangeWorld()
         return;
 
     const std::vector<Box> panelBoxes = PanelBoxes();
-    std::vector<Canvas*> labels;
-    for (Canvas* canvas : Widgets::Get().canvases.All())
-        if (canvas->space == CanvasSpace::World)
-            labels.push_back(canvas);
-    std::ranges::stable_sort(labels, {}, &Canvas::order);
     const Mat4 worldToCanvas = WorldToCanvas(*camera);
     const float magnify = std::max(1.f, legibleScale / Canvas::PixelsPerUnit());
+    const Box screen = Canvas::ScreenBounds();
+    const float step = Time::UnscaledDelta();
+
+    struct Label {
+        Canvas* canvas;
+        Ref<Character> owner;
+        Seen seen;
+        Box whole; ///< With the labels inside it, which stay on the screen with it.
+    };
+    std::vector<Label> labels;
+    for (Canvas* canvas : Widgets::Get().canvases.All())
+        if (canvas->space == CanvasSpace::World) {
+            const Ref<Character> owner = OwnerOf(*canvas);
+            canvas->magnify = owner ? magnify : 1;
+            const Seen seen = Measured(*canvas, worldToCanvas);
+            labels.push_back({canvas, owner, seen, seen.box});
+        }
+    // Something as large as the screen, or that is seen nowhere, has no place on it; it is left out rather than let
+    // crowd out all the others.
+    const auto fits = [&](const Box& box) {
+        return IsFinite(box) && glm::all(glm::lessThan(box.Size(), screen.Size()));
+    };
+    for (const Label& inner : labels)
+        if (const Ref<Canvas> outer = OuterOf(*inner.canvas); outer && fits(inner.seen.box))
+            if (const auto around = std::ranges::find(labels, outer.Get(), &Label::canvas); around != labels.end())
+                around->whole = Union(around->whole, inner.seen.box);
+    // A sign of no one stands first, where it belongs. Then come the bars, the names and the numbers, and of each those
+    // drawn in the last frame before the others, so that a newcomer finds its place around them rather than pushing
+    // one out.
+    std::ranges::stable_sort(labels, {}, [](const Label& label) {
+        return std::tuple{label.canvas->order, static_cast<bool>(label.owner), !label.canvas->placing.shown};
+    });
 
     // Foes' labels keep clear of the hero as of the panels. Only the labels of characters ask for the hero.
     std::optional<std::vector<Box>> clearOfHero;
@@ -279,41 +340,67 @@ void WorldLabels::ArrangeWorld()
     };
 
     std::vector<Box> taken;
-    const Box screen = Canvas::ScreenBounds();
-    for (Canvas* label : labels) {
-        label->crowdedOut = false;
-        const Ref<Character> owner = OwnerOf(*label);
-        label->magnify = owner ? magnify : 1;
-        const Box natural = Projected(*label, worldToCanvas);
-        if (natural.IsEmpty() || !Overlap(natural, screen)) {
-            label->shift = Vec2{0};
+    std::vector<std::pair<const Canvas*, size_t>> placed; ///< Which of `taken` each label holds.
+    for (const Label& label : labels) {
+        Canvas& canvas = *label.canvas;
+        Canvas::Placing& placing = canvas.placing;
+        const bool wasShown = std::exchange(placing.shown, false);
+        const Box& natural = label.seen.box;
+        canvas.crowdedOut = !fits(natural) || !fits(label.whole);
+        // One that was drawn looks for a place still as its foe leaves the screen, so that it does not blink at the
+        // edge.
+        const bool inSight = Overlap(wasShown ? Moved(natural, canvas.shift) : natural, screen);
+        if (canvas.crowdedOut || natural.IsEmpty() || !inSight) {
+            canvas.shift = Vec2{0};
             continue;
         }
-        const std::span<const Box> walls = owner ? wallsFor(*owner) : std::span<const Box>{panelBoxes};
         // Without its bars a name would say nothing of anyone.
-        const Ref<Canvas> outer = OuterOf(*label);
+        const Ref<Canvas> outer = OuterOf(canvas);
         if (outer && outer->crowdedOut) {
-            label->crowdedOut = true;
+            canvas.crowdedOut = true;
             continue;
         }
-        const std::optional<Vec2> following = Following(outer);
-        const Vec2 start = following.value_or(Vec2{0});
-        const Box reachable = owner ? ReachOf(natural, following, figureOf(*owner)) : everywhere;
-        const Place place = FindPlace(Moved(natural, start), label->shift - start, walls, taken, reachable);
-        if (!place.free && (owner || label->order > 0)) {
-            label->crowdedOut = true;
+        // One that found no place stays out a while, rather than blink back for a frame whenever a gap opens.
+        if (placing.leftOut > 0) {
+            placing.leftOut -= step;
+            canvas.crowdedOut = true;
             continue;
         }
 
-        // It glides only through the open and within reach, and jumps where gliding would cross another.
-        Vec2 shift = Lerp(label->shift, start + place.shift, easeRate * Time::UnscaledDelta());
-        const Box eased = Moved(natural, shift);
-        const auto crosses = [&](const Box& other) { return Overlap(eased, other); };
-        if (std::ranges::any_of(walls, crosses) || std::ranges::any_of(taken, crosses) ||
-            !reachable.Contains(eased.Center()))
-            shift = start + place.shift;
-        label->shift = shift;
-        taken.push_back(Grown(Moved(natural, shift), margin));
+        const std::optional<Vec2> following = Following(outer);
+        const Vec2 start = following.value_or(Vec2{0});
+        const Room room{Moved(natural, start),
+                        Moved(label.whole, start),
+                        label.owner ? wallsFor(*label.owner) : std::span<const Box>{panelBoxes},
+                        outer ? AllBut(taken, placed, *outer) : std::span<const Box>{taken},
+                        label.owner ? ReachOf(natural, following, figureOf(*label.owner)) : everywhere,
+                        label.owner || Inside(natural, screen) ? screen : everywhere};
+        Vec2 place = placing.place;
+        if (wasShown && label.owner && Fits(room, place)) {
+            // It holds still while its place stays free, and goes back to its own once that has stood free a while.
+            placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
+            if (placing.homeFree >= settleTime)
+                place = Vec2{0};
+        } else {
+            // A sign goes back to its doorway as soon as it can.
+            const Place found = FindPlace(room, label.owner ? place : Vec2{0});
+            if (!found.free && (label.owner || canvas.order > 0)) {
+                canvas.crowdedOut = true;
+                placing.leftOut = leftOutTime;
+                continue;
+            }
+            place = found.shift;
+        }
+        if (place != placing.place)
+            placing.homeFree = 0;
+
+        // It moves at once, so that it holds only the one place, and none settles in its path.
+        canvas.shift = start + place;
+        placing.place = place;
+        placing.shown = true;
+        const Vec2 apart{std::max(margin, label.seen.letter), lineGap};
+        placed.push_back({&canvas, taken.size()});
+        taken.push_back({natural.min + canvas.shift - apart, natural.max + canvas.shift + apart});
     }
 }
 
@@ -336,9 +423,29 @@ std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
     return pieces;
 }
 
-WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls,
-                                          std::span<const Box> labels, const Box& reachable)
+std::span<const Box> WorldLabels::AllBut(std::span<const Box> taken,
+                                         std::span<const std::pair<const Canvas*, size_t>> placed, const Canvas& outer)
 {
+    // A name keeps no margin from its own bars: it reads as one with them.
+    const auto own = std::ranges::find(placed, &outer, &std::pair<const Canvas*, size_t>::first);
+    if (own == placed.end())
+        return taken;
+    search.others.assign(taken.begin(), taken.end());
+    search.others.erase(search.others.begin() + static_cast<std::ptrdiff_t>(own->second));
+    return search.others;
+}
+
+bool WorldLabels::Fits(const Room& room, const Vec2& place)
+{
+    const auto crosses = [&](const Box& other) { return Overlap(Moved(room.natural, place), other); };
+    return Inside(Moved(room.whole, place), room.screen) &&
+           room.reachable.Contains(Moved(room.natural, place).Center()) && std::ranges::none_of(room.walls, crosses) &&
+           std::ranges::none_of(room.labels, crosses);
+}
+
+WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous)
+{
+    const Box& natural = room.natural;
     const auto firstBlocking = [](const Box& box, std::span<const Box> walls, std::span<const Box> labels) {
         const auto crosses = [&](const Box& other) { return Overlap(box, other); };
         if (const auto wall = std::ranges::find_if(walls, crosses); wall != walls.end())
@@ -347,26 +454,23 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
         return label != labels.end() ? &*label : nullptr;
     };
 
-    // Mostly a label's own place is free, and nothing needs to be searched.
-    if (!firstBlocking(natural, walls, labels))
-        return {Vec2{0}, true};
-
     // Only places within reach are tried, so what lies farther from it than the label's own size cannot be in the way
     // of any, and need not be looked at again and again. The rest keep their order, so the same one is found first.
     const Vec2 slack = natural.Size() + 1.f;
-    const Box near{reachable.min - slack, reachable.max + slack};
+    const Box near{room.reachable.min - slack, room.reachable.max + slack};
     const auto nearOnly = [&](std::span<const Box> all, std::vector<Box>& kept) {
         kept.clear();
         std::ranges::copy_if(all, std::back_inserter(kept), [&](const Box& box) { return Overlap(box, near); });
         return std::span<const Box>{kept};
     };
-    const std::span<const Box> nearWalls = nearOnly(walls, search.walls);
-    const std::span<const Box> nearLabels = nearOnly(labels, search.labels);
+    const std::span<const Box> nearWalls = nearOnly(room.walls, search.walls);
+    const std::span<const Box> nearLabels = nearOnly(room.labels, search.labels);
     const auto blocking = [&](const Box& box) { return firstBlocking(box, nearWalls, nearLabels); };
 
-    // Only a label that starts wholly on the screen is kept there.
-    const Box screen = Canvas::ScreenBounds();
-    const bool keepOnScreen = Inside(natural, screen);
+    // A label is kept wholly on the screen, with those inside it. No place farther off than the screen is wide can be
+    // of use, and none is tried, which also keeps the cells below within reach of an int.
+    const Box& screen = room.screen;
+    const Vec2 farthest = Canvas::ScreenBounds().Size() + room.whole.Size();
     const auto cost = [&](const Vec2& shift) {
         return glm::length(shift) + stickiness * glm::distance(shift, previous);
     };
@@ -380,6 +484,8 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
     tried.clear();
     clearOfWalls.clear();
     const auto propose = [&](const Vec2& shift) {
+        if (glm::any(glm::greaterThan(glm::abs(shift), farthest)))
+            return;
         const Vec2 rounded = glm::round(shift / samePlace);
         const std::pair cell{static_cast<int>(rounded.x), static_cast<int>(rounded.y)};
         if (const auto at = std::ranges::lower_bound(tried, cell); at == tried.end() || *at != cell) {
@@ -396,7 +502,11 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
         const Vec2 shift = tries.back().second;
         tries.pop_back();
         const Box box = Moved(natural, shift);
-        if ((keepOnScreen && !Inside(box, screen)) || !reachable.Contains(box.Center()))
+        if (const Vec2 onto = OntoScreen(Moved(room.whole, shift), screen); onto != Vec2{0}) {
+            propose(shift + onto);
+            continue;
+        }
+        if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
         if (!blocker)
@@ -416,7 +526,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Box& natural, const Vec2& previo
     for (const Vec2& shift : clearOfWalls) {
         const Box box = Moved(natural, shift);
         float covered = 0;
-        for (const Box& other : labels)
+        for (const Box& other : room.labels)
             if (const Box shared = box.Intersection(other); !shared.IsEmpty())
                 covered += shared.Size().x * shared.Size().y;
         if (covered < leastCovered) {

@@ -12,21 +12,24 @@ class Character;
 /// Keeps what floats over the world legible: the bars and names over the foes, the numbers, the signs at the exits.
 /// Each frame it moves those across the screen, as little as it can, so that none lies under the HUD's panels or
 /// over another one, and no foe's lies over the hero. A character's label stays within reach of that character, so
-/// that a player sees whose it is, and a name stays over its bars. Those placed first keep their places: the bars, then
-/// the names, then the numbers, and the older before the newer. A character's label that finds no free place within
-/// reach is left out for that frame rather than printed over another, over the hero or far from its owner.
+/// that a player sees whose it is, stays wholly on the screen, and a name stays over its bars. Those placed first keep
+/// their places: the bars, then the names, then the numbers, and of each those drawn in the last frame before the
+/// others. A label holds still while its place stays free. One that finds no free place within reach is left out for
+/// a while rather than printed over another, over the hero or far from its owner, so that it does not blink.
 class WorldLabels final : public WorldLayout {
 public:
     std::vector<Ref<Object>> panels; ///< What must stay in the open: each piece of them that is drawn counts alone.
     float margin = 6;                ///< Canvas units kept free around each panel and each label.
-    float easeRate = 18;             ///< How fast a label glides to a new place, as a share of the way per second.
+    float lineGap = 3;               ///< Canvas units kept free between a label and the next one above or below it.
     /// How far the middle of a character's label may lie from the character's figure, or from its own place, in canvas
     /// units: near enough to tell whose it is.
     float reach = 24;
     float ringRadius = 1.15f;  ///< Of the ring at the hero's feet, in world units; foes' labels keep clear of it too.
     float legibleScale = 0.8f; ///< The fewest pixels to a canvas unit at which characters' labels are drawn.
+    float leftOutTime = 0.55f; ///< Seconds for which a label that found no place stays out before it looks again.
+    float settleTime = 0.5f;   ///< Seconds for which a label's own place stays free before it goes back there.
 
-    DATA_FIELDS(panels, margin, easeRate, reach, ringRadius, legibleScale)
+    DATA_FIELDS(panels, margin, lineGap, reach, ringRadius, legibleScale, leftOutTime, settleTime)
 
     /// Takes a point of the world to where the screen shows it, in canvas units.
     static Mat4 WorldToCanvas(const Camera& camera);
@@ -50,12 +53,24 @@ private:
     std::vector<Box> PanelBoxes() const;
     /// `figure` is where the owner's body is seen.
     Box ReachOf(const Box& natural, const std::optional<Vec2>& following, const Box& figure) const;
+    /// Where a label may go in this frame.
+    struct Room {
+        Box natural; ///< Where it is seen, unmoved.
+        Box whole;   ///< With the labels inside it, which have to stay on the screen with it.
+        std::span<const Box> walls, labels;
+        Box reachable;
+        Box screen; ///< What it has to stay within.
+    };
+    /// The labels placed so far but for the one that `outer` holds.
+    std::span<const Box> AllBut(std::span<const Box> taken, std::span<const std::pair<const Canvas*, size_t>> placed,
+                                const Canvas& outer);
+    /// Whether the label is free at `place`: on the screen, within reach, and over no wall or other label.
+    static bool Fits(const Room& room, const Vec2& place);
     struct Place {
         Vec2 shift;
         bool free; ///< Else it is the place that covers the least of other labels, under no panel.
     };
-    Place FindPlace(const Box& natural, const Vec2& previous, std::span<const Box> walls, std::span<const Box> labels,
-                    const Box& reachable);
+    Place FindPlace(const Room& room, const Vec2& previous);
 
     using Try = std::pair<float, Vec2>; ///< A shift to try, after those that cost less.
     /// What a search for a place works with, kept so that the next one need not allocate it again.
@@ -64,6 +79,7 @@ private:
         std::vector<std::pair<int, int>> tried;
         std::vector<Vec2> clearOfWalls;
         std::vector<Box> walls, labels; ///< Those that could be in the way.
+        std::vector<Box> others;        ///< Those placed, but for a name's own bars.
     };
     Search search;
 };

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,6 +152,51 @@ TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumb
     EXPECT_TRUE(Drawn(*number).IsEmpty());
 }
 
+TEST_F(FloatingLabels, ANumberThatFoundNoPlaceStaysOutForHalfASecondRatherThanBlinkBack)
+{
+    hud->Find("screen/bars")->SetActive(false);
+    const Ref<Canvas> wide = SpawnLabel({0, 0}, {1000, 600});
+    const Ref<Canvas> number = SpawnLabel({0, 0}, {400, 200}, 1);
+    RunFrames();
+    ASSERT_TRUE(number->crowdedOut) << "there is no room beside the wide one";
+
+    wide->object->SetActive(false);
+    RunSeconds(0.45);
+    EXPECT_TRUE(number->crowdedOut);
+    RunSeconds(0.2);
+    EXPECT_FALSE(number->crowdedOut);
+    EXPECT_EQ(number->shift, Vec2{0});
+}
+
+TEST_F(FloatingLabels, ALabelOfNoSizeThatCanBeShownIsLeftOutWithoutCrowdingOutTheOthers)
+{
+    hud->Find("screen/bars")->SetActive(false);
+    const float nothing = std::numeric_limits<float>::quiet_NaN(), endless = std::numeric_limits<float>::infinity();
+    const struct {
+        Vec3 scale;
+        const char* what;
+    } cases[] = {{Vec3{999999}, "far larger than the screen"},
+                 {Vec3{1, 40, 1}, "taller than the screen"},
+                 {Vec3{endless}, "endless"},
+                 {Vec3{nothing}, "nowhere"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<Canvas> huge = SpawnLabel({0, 0}, {120, 24}, 2);
+        huge->object->SetLocalScale(huge->object->LocalScale() * c.scale);
+        const Ref<Canvas> name = SpawnLabel({0, 0});
+        const Ref<Canvas> number = SpawnLabel({0, 3}, {120, 24}, 2);
+        RunFrames();
+        EXPECT_TRUE(huge->crowdedOut);
+        for (const Ref<Canvas>& other : {name, number}) {
+            EXPECT_FALSE(other->crowdedOut);
+            EXPECT_EQ(other->shift, Vec2{0});
+        }
+        for (const Ref<Canvas>& label : {huge, name, number})
+            Destroy(label->object);
+        RunFrames();
+    }
+}
+
 /// The game's HUD and hero, with foes whose bars and name are plain boxes of the game's sizes.
 class LabelsInAFight : public HudTest {
 protected:
@@ -242,6 +288,63 @@ TEST_F(LabelsInAFight, InAThickCrowdEveryLabelStaysByItsFoeAndTheNamesGiveWayFir
         }
     EXPECT_GE(barsShown, 4) << "the bars of the first foes keep a place";
     EXPECT_LT(namesShown, barsShown);
+}
+
+TEST_F(LabelsInAFight, ABarHoldsItsPlaceWhileItStaysFreeAndGoesHomeOnceItsOwnHasStoodFreeAWhile)
+{
+    const Vec3 spot{4, 0, 2};
+    const std::array crowd{SpawnHurtFoe(spot), SpawnHurtFoe(spot + Vec3{0.3f, 0, 0})};
+    RunFrames(2);
+    const auto aside =
+        std::ranges::find_if(crowd, [](const Ref<Character>& foe) { return LabelsOf(*foe).front()->shift != Vec2{0}; });
+    ASSERT_NE(aside, crowd.end()) << "one of the two bars makes way for the other";
+    const Canvas& bars = *LabelsOf(**aside).front();
+    const Ref<Character> other = *aside == crowd[0] ? crowd[1] : crowd[0];
+    const Vec3 there = other->object->Position();
+    const Vec2 kept = bars.shift;
+
+    // The other foe steps away and back on every other frame; the bars that made way for it move no more.
+    for (int frame = 0; frame < 40; ++frame) {
+        other->object->SetPosition(there + Vec3{frame % 2 == 0 ? 6.f : 0.f, 0, 0});
+        RunFrames();
+        ASSERT_EQ(bars.shift, kept) << frame;
+    }
+    other->object->SetPosition(there + Vec3{6, 0, 0});
+    RunSeconds(0.3);
+    EXPECT_EQ(bars.shift, kept) << "its own place has not stood free long enough";
+    RunSeconds(0.4);
+    EXPECT_EQ(bars.shift, Vec2{0});
+}
+
+TEST_F(LabelsInAFight, NamesAbreastKeepALettersWidthApartAndAFoeAtTheTopEdgeKeepsItsNameOnTheScreen)
+{
+    // Two foes side by side, whose names would nearly touch on one line.
+    const Ref<Character> left = SpawnHurtFoe({4, 0, 2});
+    const Ref<Character> right = SpawnHurtFoe({6.1f, 0, 2});
+    RunFrames(2);
+    const Box first = Drawn(*LabelsOf(*left).back()), second = Drawn(*LabelsOf(*right).back());
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+    if (first.Intersection(second).Size().y > 0) {
+        const Text& name = *LabelsOf(*left).back()->object->Find("name")->Get<Text>();
+        const float letter = first.Size().x / static_cast<float>(name.text.size());
+        EXPECT_GE(std::max(second.min.x - first.max.x, first.min.x - second.max.x), letter - 0.01f);
+    }
+
+    // Farther and farther up the screen, until the foe's bars stand at its top edge.
+    const Box screen = Canvas::ScreenBounds();
+    for (float ahead = 2; ahead < 30; ahead += 0.25f) {
+        left->object->SetPosition(WithY(Hero().object->Position(), 0) + Vec3{4, 0, ahead});
+        RunFrames(2);
+        const Box bars = Drawn(*LabelsOf(*left).front());
+        if (bars.IsEmpty() || bars.max.y > screen.max.y - 20)
+            break;
+    }
+    for (const Ref<Canvas>& label : LabelsOf(*left)) {
+        const Box drawn = Drawn(*label);
+        ASSERT_FALSE(drawn.IsEmpty()) << label->object->Path();
+        EXPECT_EQ(drawn.Intersection(screen).Size(), drawn.Size()) << label->object->Path();
+    }
 }
 
 TEST_F(LabelsInAFight, OnASmallScreenTheLabelsOfCharactersAreDrawnLargerThanTheWorld)

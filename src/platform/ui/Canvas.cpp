@@ -40,6 +40,8 @@ void Canvas::OnCreate()
 
 void Canvas::OnEnable()
 {
+    // Shown again, it is new to the screen.
+    placing = {};
     Widgets::Get().canvases.Add(*this);
 }
 

@@ -27,6 +27,14 @@ public:
     /// Draws a canvas in the world this much larger about the point where its object is seen, as on a small screen.
     float magnify = 1;
     bool crowdedOut = false; ///< Left undrawn, as it had no place on the screen where it could be read.
+    /// What the layout of the world keeps of a canvas in it from one frame to the next, so that it holds still.
+    struct Placing {
+        Vec2 place{0};      ///< Where it last settled, from where it starts.
+        float leftOut = 0;  ///< Seconds for which it stays out, having found no place.
+        float homeFree = 0; ///< Seconds for which its own place has stood free while it stood elsewhere.
+        bool shown = false; ///< It was drawn in the last frame.
+    };
+    Placing placing;
 
     static float PixelsPerUnit();
     static Box ScreenBounds(); ///< In canvas units.
