@@ -21,6 +21,7 @@ namespace {
 constexpr float faintest = 0.1f;
 constexpr int mostTries = 400;
 constexpr float samePlace = 0.5f;
+constexpr float clearance = 1; ///< Beyond the edge of what a label steps aside from, in canvas units.
 /// Moving back toward the natural place counts for more than staying near the last one, so a label returns home once
 /// it is free, yet does not hop from one side of an obstacle to the other.
 constexpr float stickiness = 0.5f;
@@ -346,26 +347,22 @@ void WorldLabels::ArrangeWorld()
         Canvas::Placing& placing = canvas.placing;
         const bool wasShown = std::exchange(placing.shown, false);
         const Box& natural = label.seen.box;
-        canvas.crowdedOut = !fits(natural) || !fits(label.whole);
+        const bool heldOut = placing.leftOut > 0;
+        placing.leftOut = std::max(0.f, placing.leftOut - step);
         // One that was drawn looks for a place still as its foe leaves the screen, so that it does not blink at the
-        // edge.
+        // edge. One out of sight is left out, so that the name inside it is too.
         const bool inSight = Overlap(wasShown ? Moved(natural, canvas.shift) : natural, screen);
-        if (canvas.crowdedOut || natural.IsEmpty() || !inSight) {
+        canvas.crowdedOut = true;
+        if (!fits(natural) || !fits(label.whole) || natural.IsEmpty() || !inSight) {
             canvas.shift = Vec2{0};
             continue;
         }
-        // Without its bars a name would say nothing of anyone.
+        // Without its bars a name would say nothing of anyone. One that found no place stays out a while, rather than
+        // blink back for a frame whenever a gap opens.
         const Ref<Canvas> outer = OuterOf(canvas);
-        if (outer && outer->crowdedOut) {
-            canvas.crowdedOut = true;
+        if ((outer && outer->crowdedOut) || heldOut)
             continue;
-        }
-        // One that found no place stays out a while, rather than blink back for a frame whenever a gap opens.
-        if (placing.leftOut > 0) {
-            placing.leftOut -= step;
-            canvas.crowdedOut = true;
-            continue;
-        }
+        canvas.crowdedOut = false;
 
         const std::optional<Vec2> following = Following(outer);
         const Vec2 start = following.value_or(Vec2{0});
@@ -514,11 +511,12 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         // The walls come first, so a label in the way means that no wall is.
         if (blocker >= nearLabels.data() && blocker < nearLabels.data() + nearLabels.size())
             clearOfWalls.push_back(shift);
-        // Each way around what is in the way.
-        propose({shift.x + blocker->min.x - box.max.x, shift.y});
-        propose({shift.x + blocker->max.x - box.min.x, shift.y});
-        propose({shift.x, shift.y + blocker->min.y - box.max.y});
-        propose({shift.x, shift.y + blocker->max.y - box.min.y});
+        // Each way around what is in the way, a little beyond its edge, so that a hero or a foe that moves on by a hair
+        // does not send the label on at once, and back.
+        propose({shift.x + blocker->min.x - box.max.x - clearance, shift.y});
+        propose({shift.x + blocker->max.x - box.min.x + clearance, shift.y});
+        propose({shift.x, shift.y + blocker->min.y - box.max.y - clearance});
+        propose({shift.x, shift.y + blocker->max.y - box.min.y + clearance});
     }
 
     Place fallback{Vec2{0}, false};
