@@ -21,7 +21,11 @@ namespace {
 constexpr float faintest = 0.1f;
 constexpr int mostTries = 400;
 constexpr float samePlace = 0.5f;
-constexpr float clearance = 1; ///< Beyond the edge of what a label steps aside from, in canvas units.
+constexpr float clearance = 2; ///< Beyond the edge of what a label steps aside from, in canvas units.
+/// For so long after a label has left a place it does not go back to it, nor as near as `hopRadius`, as the player
+/// would see it hop there and back.
+constexpr float hopTime = 0.6f;
+constexpr float hopRadius = 3;
 /// Moving back toward the natural place counts for more than staying near the last one, so a label returns home once
 /// it is free, yet does not hop from one side of an obstacle to the other.
 constexpr float stickiness = 0.5f;
@@ -200,6 +204,13 @@ Box FigureBox(const Character& character, const Mat4& worldToCanvas, float aroun
     return seen;
 }
 
+/// Remembers a place that a label leaves, forgetting the oldest.
+void Leave(Canvas::Placing& placing, const Vec2& place)
+{
+    std::shift_right(placing.left.begin(), placing.left.end(), 1);
+    placing.left.front() = {place, 0};
+}
+
 /// The label that another lies inside, as a name lies inside its bars; none for one on its own.
 Ref<Canvas> OuterOf(const Canvas& label)
 {
@@ -349,6 +360,8 @@ void WorldLabels::ArrangeWorld()
         const Box& natural = label.seen.box;
         const bool heldOut = placing.leftOut > 0;
         placing.leftOut = std::max(0.f, placing.leftOut - step);
+        for (Canvas::Placing::Left& left : placing.left)
+            left.ago += step;
         // One that was drawn looks for a place still as its foe leaves the screen, so that it does not blink at the
         // edge. One out of sight is left out, so that the name inside it is too.
         const bool inSight = Overlap(wasShown ? Moved(natural, canvas.shift) : natural, screen);
@@ -379,17 +392,35 @@ void WorldLabels::ArrangeWorld()
             if (placing.homeFree >= settleTime)
                 place = Vec2{0};
         } else {
-            // A sign goes back to its doorway as soon as it can.
-            const Place found = FindPlace(room, label.owner ? place : Vec2{0});
+            // Where it stood is where it was seen, which for a name is over its bars wherever they were. A sign goes
+            // back to its doorway as soon as it can.
+            auto stood = placing.left;
+            for (Canvas::Placing::Left& left : stood)
+                left.place -= start;
+            const auto search = [&](const Room& within) {
+                return FindPlace(within, label.owner ? place : Vec2{0},
+                                 label.owner ? std::span{stood} : std::span<const Canvas::Placing::Left>{});
+            };
+            Place found = search(room);
+            // Bars that find no room on the screen for their name over them may still stand alone, without it.
+            if (!found.free && room.whole.Size() != room.natural.Size()) {
+                Room alone = room;
+                alone.whole = room.natural;
+                found = search(alone);
+            }
             if (!found.free && (label.owner || canvas.order > 0)) {
+                // Only one that was drawn has to wait; one that is still out may look again in the next frame.
                 canvas.crowdedOut = true;
-                placing.leftOut = leftOutTime;
+                if (wasShown)
+                    placing.leftOut = leftOutTime;
                 continue;
             }
             place = found.shift;
         }
         if (place != placing.place)
             placing.homeFree = 0;
+        if (wasShown && glm::distance(canvas.shift, start + place) >= samePlace)
+            Leave(placing, canvas.shift);
 
         // It moves at once, so that it holds only the one place, and none settles in its path.
         canvas.shift = start + place;
@@ -440,8 +471,14 @@ bool WorldLabels::Fits(const Room& room, const Vec2& place)
            std::ranges::none_of(room.labels, crosses);
 }
 
-WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous)
+WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous,
+                                          std::span<const Canvas::Placing::Left> left)
 {
+    const auto wasJustThere = [&](const Vec2& shift) {
+        return std::ranges::any_of(left, [&](const Canvas::Placing::Left& place) {
+            return place.ago < hopTime && glm::distance(place.place, shift) < hopRadius;
+        });
+    };
     const Box& natural = room.natural;
     const auto firstBlocking = [](const Box& box, std::span<const Box> walls, std::span<const Box> labels) {
         const auto crosses = [&](const Box& other) { return Overlap(box, other); };
@@ -506,6 +543,8 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
+        if (!blocker && wasJustThere(shift))
+            continue;
         if (!blocker)
             return {shift, true};
         // The walls come first, so a label in the way means that no wall is.

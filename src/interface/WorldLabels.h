@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/ui/Box.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WorldLayout.h"
 
 #include <optional>
 
 class Camera;
-class Canvas;
 class Character;
 
 /// Keeps what floats over the world legible: the bars and names over the foes, the numbers, the signs at the exits.
@@ -27,7 +27,7 @@ public:
     float ringRadius = 1.15f;  ///< Of the ring at the hero's feet, in world units; foes' labels keep clear of it too.
     float legibleScale = 0.8f; ///< The fewest pixels to a canvas unit at which characters' labels are drawn.
     float leftOutTime = 0.55f; ///< Seconds for which a label that found no place stays out before it looks again.
-    float settleTime = 0.5f;   ///< Seconds for which a label's own place stays free before it goes back there.
+    float settleTime = 0.75f;  ///< Seconds for which a label's own place stays free before it goes back there.
 
     DATA_FIELDS(panels, margin, lineGap, reach, ringRadius, legibleScale, leftOutTime, settleTime)
 
@@ -70,7 +70,9 @@ private:
         Vec2 shift;
         bool free; ///< Else it is the place that covers the least of other labels, under no panel.
     };
-    Place FindPlace(const Room& room, const Vec2& previous);
+    /// Looks for the free place nearest to where the label belongs and to where it was, but for those that it `left`
+    /// a moment ago.
+    Place FindPlace(const Room& room, const Vec2& previous, std::span<const Canvas::Placing::Left> left);
 
     using Try = std::pair<float, Vec2>; ///< A shift to try, after those that cost less.
     /// What a search for a place works with, kept so that the next one need not allocate it again.

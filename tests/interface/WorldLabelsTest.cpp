@@ -155,10 +155,12 @@ TEST_F(FloatingLabels, WhenTheScreenIsFullANameTakesTheLeastCrowdedPlaceAndANumb
 TEST_F(FloatingLabels, ANumberThatFoundNoPlaceStaysOutForHalfASecondRatherThanBlinkBack)
 {
     hud->Find("screen/bars")->SetActive(false);
-    const Ref<Canvas> wide = SpawnLabel({0, 0}, {1000, 600});
     const Ref<Canvas> number = SpawnLabel({0, 0}, {400, 200}, 1);
     RunFrames();
-    ASSERT_TRUE(number->crowdedOut) << "there is no room beside the wide one";
+    ASSERT_FALSE(number->crowdedOut);
+    const Ref<Canvas> wide = SpawnLabel({0, 0}, {1000, 600});
+    RunFrames();
+    ASSERT_TRUE(number->crowdedOut) << "there is no room beside the wide one, which goes first";
 
     wide->object->SetActive(false);
     RunSeconds(0.45);
@@ -310,10 +312,41 @@ TEST_F(LabelsInAFight, ABarHoldsItsPlaceWhileItStaysFreeAndGoesHomeOnceItsOwnHas
         ASSERT_EQ(bars.shift, kept) << frame;
     }
     other->object->SetPosition(there + Vec3{6, 0, 0});
-    RunSeconds(0.3);
+    RunSeconds(0.5);
     EXPECT_EQ(bars.shift, kept) << "its own place has not stood free long enough";
     RunSeconds(0.4);
     EXPECT_EQ(bars.shift, Vec2{0});
+}
+
+TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecond)
+{
+    const struct {
+        Vec3 foe, sway;
+    } cases[] = {{{0, 0, -1.4f}, {0.6f, 0, 0}}, {{0.9f, 0, -1.2f}, {0, 0, 0.5f}}, {{-1, 0, -0.8f}, {0.5f, 0, 0.5f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.foe.x * 10 + c.foe.z);
+        const Ref<Character> foe = SpawnHurtFoe(c.foe);
+        RunFrames(30);
+        const Canvas& bars = *LabelsOf(*foe).front();
+        const Vec3 middle = Hero().object->Position();
+        // Where the bars were drawn in the last half second.
+        std::vector<Vec2> drawn;
+        for (int frame = 0; frame < 30; ++frame) {
+            Hero().object->SetPosition(middle + c.sway * (frame % 2 == 0 ? 1.f : -1.f));
+            RunFrames();
+            if (bars.crowdedOut)
+                continue;
+            bool away = false;
+            for (auto earlier = drawn.rbegin(); earlier != drawn.rend(); ++earlier) {
+                EXPECT_FALSE(away && glm::distance(*earlier, bars.shift) <= 2) << frame;
+                away = away || glm::distance(*earlier, bars.shift) >= 8;
+            }
+            drawn.push_back(bars.shift);
+        }
+        Hero().object->SetPosition(middle);
+        Destroy(foe->object);
+        RunFrames();
+    }
 }
 
 TEST_F(LabelsInAFight, NamesAbreastKeepALettersWidthApartAndAFoeAtTheTopEdgeKeepsItsNameOnTheScreen)

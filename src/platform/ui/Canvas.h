@@ -3,6 +3,8 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Box.h"
 
+#include <array>
+
 enum class CanvasSpace { Screen, Behind, World };
 
 constexpr std::string_view EnumNames(CanvasSpace)
@@ -32,6 +34,14 @@ public:
         Vec2 place{0};      ///< Where it last settled, from where it starts.
         float leftOut = 0;  ///< Seconds for which it stays out, having found no place.
         float homeFree = 0; ///< Seconds for which its own place has stood free while it stood elsewhere.
+        /// A place where it was drawn and that it left, with its shift, and the seconds since.
+        struct Left {
+            Vec2 place{0};
+            float ago = std::numeric_limits<float>::infinity();
+        };
+        /// The latest first. A label squeezed in a crowd on the move may slide a little in each frame, and has to
+        /// remember where it stood over a good part of a second.
+        std::array<Left, 16> left;
         bool shown = false; ///< It was drawn in the last frame.
     };
     Placing placing;
