@@ -204,6 +204,14 @@ Box FigureBox(const Character& character, const Mat4& worldToCanvas, float aroun
     return seen;
 }
 
+/// Whether a label was seen near that place a moment ago, and left it.
+bool WasJustThere(std::span<const Canvas::Placing::Left> left, const Vec2& place)
+{
+    return std::ranges::any_of(left, [&](const Canvas::Placing::Left& there) {
+        return there.ago < hopTime && glm::distance(there.place, place) < hopRadius;
+    });
+}
+
 /// Remembers a place that a label leaves, forgetting the oldest.
 void Leave(Canvas::Placing& placing, const Vec2& place)
 {
@@ -385,18 +393,20 @@ void WorldLabels::ArrangeWorld()
                         outer ? AllBut(taken, placed, *outer) : std::span<const Box>{taken},
                         label.owner ? ReachOf(natural, following, figureOf(*label.owner)) : everywhere,
                         label.owner || Inside(natural, screen) ? screen : everywhere};
+        // Where it stood is where it was seen, which for a name is over its bars wherever they were.
+        auto stood = placing.left;
+        for (Canvas::Placing::Left& left : stood)
+            left.place -= start;
         Vec2 place = placing.place;
-        if (wasShown && label.owner && Fits(room, place)) {
+        // A name that its bars have carried back to where it was a moment ago looks for another place.
+        const bool carriedBack = glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(stood, place);
+        if (wasShown && label.owner && Fits(room, place) && !carriedBack) {
             // It holds still while its place stays free, and goes back to its own once that has stood free a while.
             placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
             if (placing.homeFree >= settleTime)
                 place = Vec2{0};
         } else {
-            // Where it stood is where it was seen, which for a name is over its bars wherever they were. A sign goes
-            // back to its doorway as soon as it can.
-            auto stood = placing.left;
-            for (Canvas::Placing::Left& left : stood)
-                left.place -= start;
+            // A sign goes back to its doorway as soon as it can.
             const auto search = [&](const Room& within) {
                 return FindPlace(within, label.owner ? place : Vec2{0},
                                  label.owner ? std::span{stood} : std::span<const Canvas::Placing::Left>{});
@@ -474,11 +484,6 @@ bool WorldLabels::Fits(const Room& room, const Vec2& place)
 WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous,
                                           std::span<const Canvas::Placing::Left> left)
 {
-    const auto wasJustThere = [&](const Vec2& shift) {
-        return std::ranges::any_of(left, [&](const Canvas::Placing::Left& place) {
-            return place.ago < hopTime && glm::distance(place.place, shift) < hopRadius;
-        });
-    };
     const Box& natural = room.natural;
     const auto firstBlocking = [](const Box& box, std::span<const Box> walls, std::span<const Box> labels) {
         const auto crosses = [&](const Box& other) { return Overlap(box, other); };
@@ -543,7 +548,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
-        if (!blocker && wasJustThere(shift))
+        if (!blocker && WasJustThere(left, shift))
             continue;
         if (!blocker)
             return {shift, true};
