@@ -403,7 +403,7 @@ void WorldLabels::ArrangeWorld()
         if (wasShown && label.owner && Fits(room, place) && !carriedBack) {
             // It holds still while its place stays free, and goes back to its own once that has stood free a while.
             placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
-            if (placing.homeFree >= settleTime)
+            if (placing.homeFree >= settleTime && !WasJustThere(stood, Vec2{0}))
                 place = Vec2{0};
         } else {
             // A sign goes back to its doorway as soon as it can.
