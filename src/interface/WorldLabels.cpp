@@ -204,7 +204,7 @@ Box FigureBox(const Character& character, const Mat4& worldToCanvas, float aroun
     return seen;
 }
 
-/// Whether a label was seen near that place a moment ago, and left it.
+/// Whether a label was seen near that shift a moment ago, and left it.
 bool WasJustThere(std::span<const Canvas::Placing::Left> left, const Vec2& place)
 {
     return std::ranges::any_of(left, [&](const Canvas::Placing::Left& there) {
@@ -393,23 +393,22 @@ void WorldLabels::ArrangeWorld()
                         outer ? AllBut(taken, placed, *outer) : std::span<const Box>{taken},
                         label.owner ? ReachOf(natural, following, figureOf(*label.owner)) : everywhere,
                         label.owner || Inside(natural, screen) ? screen : everywhere};
-        // Where it stood is where it was seen, which for a name is over its bars wherever they were.
-        auto stood = placing.left;
-        for (Canvas::Placing::Left& left : stood)
-            left.place -= start;
+        // Where it stood is where it was seen, which for a name is over its bars wherever they were: a name that its
+        // bars have carried back to where it was a moment ago looks for another place.
+        const std::span<const Canvas::Placing::Left> stood =
+            label.owner ? std::span{placing.left} : std::span<const Canvas::Placing::Left>{};
         Vec2 place = placing.place;
-        // A name that its bars have carried back to where it was a moment ago looks for another place.
-        const bool carriedBack = glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(stood, place);
+        const bool carriedBack =
+            glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(stood, start + place);
         if (wasShown && label.owner && Fits(room, place) && !carriedBack) {
             // It holds still while its place stays free, and goes back to its own once that has stood free a while.
             placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
-            if (placing.homeFree >= settleTime && !WasJustThere(stood, Vec2{0}))
+            if (placing.homeFree >= settleTime && !WasJustThere(stood, start))
                 place = Vec2{0};
         } else {
             // A sign goes back to its doorway as soon as it can.
             const auto search = [&](const Room& within) {
-                return FindPlace(within, label.owner ? place : Vec2{0},
-                                 label.owner ? std::span{stood} : std::span<const Canvas::Placing::Left>{});
+                return FindPlace(within, label.owner ? place : Vec2{0}, stood, start);
             };
             Place found = search(room);
             // Bars that find no room on the screen for their name over them may still stand alone, without it.
@@ -482,7 +481,7 @@ bool WorldLabels::Fits(const Room& room, const Vec2& place)
 }
 
 WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous,
-                                          std::span<const Canvas::Placing::Left> left)
+                                          std::span<const Canvas::Placing::Left> left, const Vec2& start)
 {
     const Box& natural = room.natural;
     const auto firstBlocking = [](const Box& box, std::span<const Box> walls, std::span<const Box> labels) {
@@ -548,7 +547,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
-        if (!blocker && WasJustThere(left, shift))
+        if (!blocker && WasJustThere(left, start + shift))
             continue;
         if (!blocker)
             return {shift, true};

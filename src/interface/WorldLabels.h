@@ -71,8 +71,9 @@ private:
         bool free; ///< Else it is the place that covers the least of other labels, under no panel.
     };
     /// Looks for the free place nearest to where the label belongs and to where it was, but for those that it `left`
-    /// a moment ago.
-    Place FindPlace(const Room& room, const Vec2& previous, std::span<const Canvas::Placing::Left> left);
+    /// a moment ago, which were shifts from the screen's middle as the place is from `start`.
+    Place FindPlace(const Room& room, const Vec2& previous, std::span<const Canvas::Placing::Left> left,
+                    const Vec2& start);
 
     using Try = std::pair<float, Vec2>; ///< A shift to try, after those that cost less.
     /// What a search for a place works with, kept so that the next one need not allocate it again.

@@ -39,9 +39,9 @@ public:
             Vec2 place{0};
             float ago = std::numeric_limits<float>::infinity();
         };
-        /// The latest first. A label squeezed in a crowd on the move may slide a little in each frame, and has to
-        /// remember where it stood over a good part of a second.
-        std::array<Left, 16> left;
+        /// The latest first. A label squeezed in a crowd on the move, or a number that floats up against another,
+        /// may slide a little in each frame, and has to remember where it stood over a good part of a second.
+        std::array<Left, 40> left;
         bool shown = false; ///< It was drawn in the last frame.
     };
     Placing placing;
