@@ -222,12 +222,12 @@ bool Crosses(const Box& a, const Box& b, float by)
 using Label = std::pair<const Canvas*, Box>;
 
 /// What floats over the world and is drawn on the screen this frame, where it is drawn.
-std::vector<Label> LabelsInSight(const Camera& camera)
+std::vector<Label> LabelsInSight(const Mat4& worldToCanvas)
 {
     std::vector<Label> labels;
     for (const Canvas* canvas : Widgets::Get().canvases.All())
         if (canvas->space == CanvasSpace::World)
-            if (const Box box = WorldLabels::OnScreen(*canvas, camera);
+            if (const Box box = WorldLabels::OnScreen(*canvas, worldToCanvas);
                 !box.IsEmpty() && !box.Intersection(Canvas::ScreenBounds()).IsEmpty())
                 labels.emplace_back(canvas, box);
     return labels;
@@ -269,9 +269,10 @@ void CheckLabelsNearOwners(const WorldLabels& layout, const Camera& camera, std:
     }
 }
 
-void CheckLabels(const ActionHud& hud, const Camera& camera, std::vector<std::string>& problems)
+void CheckLabels(const ActionHud& hud, const Camera& camera, const Mat4& worldToCanvas,
+                 std::vector<std::string>& problems)
 {
-    const std::vector<Label> labels = LabelsInSight(camera);
+    const std::vector<Label> labels = LabelsInSight(worldToCanvas);
     CheckLabelsApart(hud, labels, problems);
     if (const Ref<WorldLabels> layout = hud.object->Get<WorldLabels>()) {
         CheckHeroInSight(*layout, camera, labels, problems);
@@ -323,6 +324,14 @@ bool IsShown(const ExitMarker& marker)
     return drawn;
 }
 
+bool IsWithin(const Object& object, const Object& tree)
+{
+    for (const Object* above = &object; above; above = above->Parent().Get())
+        if (above == &tree)
+            return true;
+    return false;
+}
+
 void CheckExits(std::vector<std::string>& problems)
 {
     const Ref<Level> level = Session::Levels() ? Session::Levels()->CurrentLevel() : Ref<Level>{};
@@ -334,19 +343,20 @@ void CheckExits(std::vector<std::string>& problems)
             if (gate && gate->IsActiveInScene())
                 shut.push_back(gate.Get());
 
+    // Those that run, rather than all in the level's tree: this looks at every frame.
     std::vector<Vec3> signs;
-    level->object->ForEachInTree<ExitMarker>([&](const ExitMarker& marker) {
-        if (!IsShown(marker))
-            return;
-        const Vec3 here = marker.sign->Position();
+    for (const ExitMarker* marker : ExitMarker::Running()) {
+        if (!marker || !IsShown(*marker) || !IsWithin(*marker->object, *level->object))
+            continue;
+        const Vec3 here = marker->sign->Position();
         const auto near = [&](const Vec3& there) { return LevelDistance(here, there) < doorReach; };
         for (const Object* gate : shut)
             if (near(gate->Position()))
                 problems.push_back(fmt::format("a sign points at the shut {}", gate->Path()));
         if (std::ranges::any_of(signs, [&](const Vec3& sign) { return LevelDistance(here, sign) < oneDoor; }))
-            problems.push_back(fmt::format("two signs stand at the way out of {}", marker.object->Path()));
+            problems.push_back(fmt::format("two signs stand at the way out of {}", marker->object->Path()));
         signs.push_back(here);
-    });
+    }
 }
 
 } // namespace
@@ -362,11 +372,12 @@ WorldWatch::Findings WorldWatch::Look(long frame)
     const Ref<ActionHud> hud = Session::Hud();
     const Ref<Camera> camera = Camera::Main();
     if (hud && !hud->blockInput && camera) {
-        CheckLabels(*hud, *camera, found.faults);
+        const Mat4 worldToCanvas = WorldLabels::WorldToCanvas(*camera);
+        CheckLabels(*hud, *camera, worldToCanvas, found.faults);
         CheckBarsHeld(*hud, found.faults);
         for (Canvas* canvas : Widgets::Get().canvases.All())
             if (canvas->space == CanvasSpace::World)
-                Follow(*canvas, *camera, frame, found.unrest);
+                Follow(*canvas, worldToCanvas, frame, found.unrest);
     }
     CheckExits(found.faults);
     // A label that is no longer there has ended, as its foe died or its number floated away: that is no blink.
@@ -374,7 +385,7 @@ WorldWatch::Findings WorldWatch::Look(long frame)
     return found;
 }
 
-void WorldWatch::Follow(Canvas& label, const Camera& camera, long frame, std::vector<std::string>& unrest)
+void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, std::vector<std::string>& unrest)
 {
     const Ref<Character> owner = WorldLabels::OwnerOf(label);
     if (!owner || owner == Session::Hero())
@@ -386,7 +397,7 @@ void WorldWatch::Follow(Canvas& label, const Camera& camera, long frame, std::ve
 
     // A label left out is one that the layout found no place for. One that is neither drawn nor left out has faded,
     // or its foe is out of sight, and has not been decided on.
-    const Box box = WorldLabels::OnScreen(label, camera);
+    const Box box = WorldLabels::OnScreen(label, worldToCanvas);
     const Box screen = Canvas::ScreenBounds();
     const bool drawn = !box.IsEmpty() && !box.Intersection(screen).IsEmpty();
     if (!drawn && !label.crowdedOut)

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-class Camera;
 class Canvas;
 
 /// A line for each thing on the screen that a player could not read or hit: a text that is missing, cut off, tiny or
@@ -42,7 +41,7 @@ private:
         std::vector<std::pair<long, Vec2>> places; ///< Where it was drawn of the last while, off its own place.
         long seen = 0;
     };
-    void Follow(Canvas& label, const Camera& camera, long frame, std::vector<std::string>& unrest);
+    void Follow(Canvas& label, const Mat4& worldToCanvas, long frame, std::vector<std::string>& unrest);
 
     std::unordered_map<const Canvas*, Track> tracks;
     long lastFrame = -1;
