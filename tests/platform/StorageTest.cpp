@@ -136,6 +136,24 @@ TEST_F(Storage, NumberReadsAsTheTypeAskedForAndIsWrittenBackAsItWas)
     EXPECT_EQ(database.execAndGet("SELECT value FROM preferences WHERE key = 'key4'").getInt64(), 99999999999);
 }
 
+TEST_F(Storage, BytesThatAreNoTextAreMendedSoThatOnlyTextIsWrittenBack)
+{
+    RestartWithRows({"'name', x'00ff'", "'word', 'caf' || x'c3'", "'plain', x'616263'", "x'6b6579ff', 1"});
+    EXPECT_EQ(Preferences::Get().GetString("name"), "\uFFFD\uFFFD");
+    EXPECT_EQ(Preferences::Get().GetString("word"), "caf\uFFFD");
+    EXPECT_EQ(Preferences::Get().GetString("plain"), "abc");
+    EXPECT_EQ(Preferences::Get().GetInt("key\uFFFD"), 1);
+    for (const char* says : {"saved name holds bytes that are not text", "saved key holds bytes that are not text"})
+        EXPECT_TRUE(FolderHolds(options.dataFolder, says)) << says;
+
+    Preferences::Get().SetInt("written", 1);
+    ASSERT_TRUE(Preferences::Get().Flush());
+    SQLite::Database database{SaveFile().native()};
+    const char* blobs = "SELECT count(*) FROM preferences WHERE typeof(key) = 'blob' OR typeof(value) = 'blob'";
+    EXPECT_EQ(database.execAndGet(blobs).getInt(), 0);
+    EXPECT_EQ(database.execAndGet("SELECT value FROM preferences WHERE key = 'name'").getString(), "\uFFFD\uFFFD");
+}
+
 TEST_F(Storage, KillDuringAFlushLeavesAWholeState)
 {
     RandomStream delays{1};

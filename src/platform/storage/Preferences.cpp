@@ -18,14 +18,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Text is mended as it is read, so that the save never again holds bytes that other tools cannot read as text.
+std::string ToText(const SQLite::Column& column, std::string_view what)
+{
+    std::string text = column.getString();
+    if (column.isBlob() || PlainTextLength(text) != text.size()) {
+        text = MendText(text);
+        Log::Warning("{} holds bytes that are not text, and reads as \"{}\".", what, text);
+    }
+    return text;
+}
+
 /// Numbers are kept as they are, for a key that the game no longer reads is written back unchanged.
-Preferences::Value ToValue(const SQLite::Column& column)
+Preferences::Value ToValue(const std::string& key, const SQLite::Column& column)
 {
     if (column.isInteger())
         return column.getInt64();
     if (column.isFloat())
         return column.getDouble();
-    return column.getString();
+    return ToText(column, fmt::format("The saved {}", key));
 }
 
 std::optional<double> NumberIn(const Preferences::Value& value)
@@ -75,8 +86,10 @@ Preferences::Values ReadFile(const fs::path& file)
 
         Preferences::Values values;
         SQLite::Statement rows{database, "SELECT key, value FROM preferences"};
-        while (rows.executeStep())
-            values[rows.getColumn(0).getString()] = ToValue(rows.getColumn(1));
+        while (rows.executeStep()) {
+            const std::string key = ToText(rows.getColumn(0), "A saved key");
+            values[key] = ToValue(key, rows.getColumn(1));
+        }
         return values;
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error) || fs::file_size(file) == 0)
