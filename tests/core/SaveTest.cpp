@@ -21,10 +21,13 @@ protected:
         Data().Equip(EquipmentSlot::Weapon, 1);
     }
 
-    /// A save with some progress, in which one value is then changed to any type, as a damaged save may hold it.
-    static void SaveWith(const std::string& key, const Preferences::Value& value)
+    /// A new save with some progress and an achievement under way, in which one value is then changed to any type, as
+    /// a damaged save may hold it.
+    void SaveWith(const std::string& key, const Preferences::Value& value)
     {
-        Axe().Reset();
+        Store().DeleteAll();
+        Relaunch();
+        Data().AchievementAddValue("achgh", 2, true);
         SaveSomeProgress();
         if (const auto* whole = std::get_if<std::int64_t>(&value))
             Store().SetInt(key, static_cast<int>(*whole));
@@ -32,6 +35,15 @@ protected:
             Store().SetFloat(key, static_cast<float>(*real));
         else
             Store().SetString(key, std::get<std::string>(value));
+    }
+
+    /// The rank of the first record with that name that the save holds, or -1 when there is none.
+    static int StoredRank(std::string_view id)
+    {
+        for (int i = 0; i < Store().GetInt(SaveKey::recordCount); ++i)
+            if (Store().GetString(SaveKey::ItemId(i)) == id)
+                return Store().GetInt(SaveKey::ItemRank(i));
+        return -1;
     }
 
     /// Whether the slot holds that entry of its catalogue, and a save writes it back so.
@@ -256,6 +268,38 @@ TEST_F(LocalSave, PlainNumberOfAnotherTypeReadsAsThatNumber)
         Relaunch();
         EXPECT_TRUE(c.read());
         EXPECT_EQ(Logged(c.key), namedBefore);
+    }
+}
+
+TEST_F(LocalSave, RecordsThatTheCountMissesOrThatLostTheirNameAreKept)
+{
+    const struct {
+        const char* key;
+        Preferences::Value value;
+        const char* warning;
+        const char* keptAs;
+        int records;
+    } cases[] = {
+        {"Data_Length", 1, "saved Data_Length of 1 is not the 10 records", "axe", 10},
+        {"Data_Length", 40, "saved Data_Length of 40 is not the 10 records", "axe", 10},
+        {"ItemData_ID_1", "", "saved item 1 of rank 2 has no name", "", 11},
+        {"ItemData_ID_10", "axe", "saved Data_Length of 10 is not the 11 records", "axe", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SaveWith(c.key, c.value);
+
+        const int warningsBefore = Logged(c.warning);
+        for (int start = 0; start < 2; ++start) {
+            Relaunch();
+            Data().SaveGame();
+            EXPECT_EQ(Store().GetInt("Data_Length"), c.records);
+            EXPECT_FALSE(Store().HasKey(SaveKey::ItemId(c.records)));
+            EXPECT_EQ(StoredRank(c.keptAs), 2);
+            EXPECT_EQ(SavedRank("tedge"), 4);
+            EXPECT_EQ(StoredRank("achgh"), 2);
+        }
+        EXPECT_GT(Logged(c.warning), warningsBefore);
     }
 }
 
