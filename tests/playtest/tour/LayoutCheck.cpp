@@ -346,7 +346,7 @@ void CheckExits(std::vector<std::string>& problems)
     // Those that run, rather than all in the level's tree: this looks at every frame.
     std::vector<Vec3> signs;
     for (const ExitMarker* marker : ExitMarker::Running()) {
-        if (!marker || !IsShown(*marker) || !IsWithin(*marker->object, *level->object))
+        if (!marker || !IsWithin(*marker->object, *level->object) || !IsShown(*marker))
             continue;
         const Vec3 here = marker->sign->Position();
         const auto near = [&](const Vec3& there) { return LevelDistance(here, there) < doorReach; };

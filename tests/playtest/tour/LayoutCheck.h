@@ -37,7 +37,7 @@ private:
         Ref<Canvas> label;
         bool drawn = false;                        ///< When last drawn or left out, which of the two.
         bool decided = false;                      ///< It has been drawn or left out since it first showed.
-        std::vector<long> switches;                ///< The frames of the last while in which it was drawn or left out.
+        std::vector<long> switches;                ///< The frames of the last while in which it came back or went.
         std::vector<std::pair<long, Vec2>> places; ///< Where it was drawn of the last while, off its own place.
         long seen = 0;
     };
