@@ -292,27 +292,7 @@ Fit MeasureFit(const Mesh& mesh, const Convex& body)
     return fit;
 }
 
-/// Whether a round body stands in a run of wall, as the post at its end: it meets the wall at a character's height.
-bool StandsInWall(const Collider& body, const Convex& shape)
-{
-    if (shape.kind != Convex::Kind::Round)
-        return false;
-    const Convex probe =
-        Convex::Sphere(WithY(shape.center, body.object->Position().y + Hero::step + shape.radius), shape.radius);
-    const Object* top = body.object.Get();
-    while (top->Parent())
-        top = top->Parent().Get();
-    bool meets = false;
-    top->ForEachInTree<BoxCollider>([&](const BoxCollider& wall) {
-        meets = meets || (wall.object != body.object && !wall.isTrigger &&
-                          wall.object->GetLayer() == Layer::Structure && Overlap(probe, wall.WorldShape()));
-    });
-    return meets;
-}
-
-/// Each drawing is measured once for each way that it fits its body, at the first place that shows it. A post in a
-/// run of wall is left out: it is round inside a square drawing on purpose, so that whoever walks along the wall
-/// slides past it.
+/// Each drawing is measured once for each way that it fits its body, at the first place that shows it.
 void CheckPropBodies(Audit& audit)
 {
     constexpr float leeway = 0.1f;
@@ -324,7 +304,7 @@ void CheckPropBodies(Audit& audit)
             return;
         const Convex shape = body.WorldShape();
         const bool isStoodOn = shape.Bounds().max.y <= body.object->Position().y + Hero::step;
-        if (isStoodOn || shape.kind == Convex::Kind::Ramp || StandsInWall(body, shape))
+        if (isStoodOn || shape.kind == Convex::Kind::Ramp)
             return;
         const Fit fit = MeasureFit(*mesh, shape);
         // Turned copies differ only in rounding.
