@@ -3,8 +3,9 @@
 #include "cloud/CloudLayout.h"
 #include "core/GameData.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/PlainText.h"
 
-#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -16,18 +17,30 @@ class SaveParser {
 public:
     std::optional<std::string> garbledKey;
 
-    int Integer(const DataSnapshot& leaf) { return leaf.Exists() ? Number<int>(leaf, leaf.value.value_or("")) : 0; }
+    /// As the local save reads one, a whole number may be written as a real, such as "7636.0". One beyond what the
+    /// game holds is garbled here, for a load that cut it down would replace the player's progress with less.
+    int Integer(const DataSnapshot& leaf)
+    {
+        if (!leaf.Exists())
+            return 0;
+        const std::optional<double> number = PlainNumber(leaf.value.value_or(""));
+        const bool whole = number && std::trunc(*number) == *number && *number >= std::numeric_limits<int>::min() &&
+                           *number <= std::numeric_limits<int>::max();
+        if (!whole)
+            garbledKey = leaf.key;
+        return whole ? static_cast<int>(*number) : 0;
+    }
 
     /// With a decimal point or a decimal comma.
     double Hours(const DataSnapshot& leaf)
     {
         std::string text = leaf.value.value_or("");
         std::ranges::replace(text, ',', '.');
-        const double hours = Number<double>(leaf, text);
+        const std::optional<double> hours = PlainNumber(text);
         // The play time is kept as a float of seconds, and one beyond its range would start again from zero.
-        if (!std::isfinite(hours) || hours < 0 || hours * secondsPerHour > std::numeric_limits<float>::max())
+        if (!hours || *hours < 0 || *hours * secondsPerHour > std::numeric_limits<float>::max())
             garbledKey = leaf.key;
-        return hours;
+        return hours.value_or(0);
     }
 
     std::string UpgradeTime(const DataSnapshot& leaf)
@@ -36,17 +49,6 @@ public:
         if (!leaf.children.empty() || (!text.empty() && !ParseStoredTime(text)))
             garbledKey = leaf.key;
         return text;
-    }
-
-private:
-    template <class T>
-    T Number(const DataSnapshot& leaf, std::string_view text)
-    {
-        T number = 0;
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-        if (error != std::errc{} || end != text.end())
-            garbledKey = leaf.key;
-        return number;
     }
 };
 

@@ -4,11 +4,42 @@
 #include "platform/scene/Log.h"
 #include "platform/storage/Preferences.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr int savedResourceCount = 6; // The format has room for two currencies that do not exist.
 constexpr int mostRecords = 10'000;   // Far more than any catalogue holds.
 constexpr float playTimeInterval = 15;
+
+/// The number of the item record that a key with that prefix belongs to, when it is one that the game writes.
+std::optional<int> RecordNumber(std::string_view key, std::string_view prefix)
+{
+    key.remove_prefix(prefix.size());
+    int number = -1;
+    std::from_chars(key.data(), key.data() + key.size(), number);
+    if (number < 0 || number >= mostRecords || std::to_string(number) != key)
+        return std::nullopt;
+    return number;
+}
+
+/// How many item records the save holds, whatever its count says: up to the last that has any of its keys.
+int HeldRecords(const Preferences& store)
+{
+    int held = 0;
+    for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
+        for (const std::string& key : store.KeysStartingWith(prefix))
+            if (const std::optional<int> number = RecordNumber(key, prefix))
+                held = std::max(held, *number + 1);
+    return held;
+}
+
+bool HoldsRecord(const Preferences& store, int record)
+{
+    return std::ranges::any_of(SaveKey::itemRecordPrefixes, [&](std::string_view prefix) {
+        return store.HasKey(SaveKey::ItemRecord(prefix, record));
+    });
+}
 
 /// Every spend checks the balance first, so an amount below zero is none that the game wrote, here or elsewhere.
 int AmountOrNone(int amount, std::string_view name)
@@ -57,6 +88,11 @@ void GameData::SaveItemData() const
         store.SetString(SaveKey::ItemUpgradeTime(i), record.upgradeTime);
         Log::Info("Item - {} rank - {} saved", record.id, record.rank);
     }
+
+    // A save that held more records than it counted, or a gap among them, leaves some behind that would be read again.
+    for (int i = count, held = HeldRecords(store); i < held; ++i)
+        for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
+            store.DeleteKey(SaveKey::ItemRecord(prefix, i));
 }
 
 void GameData::LoadGame()
@@ -83,22 +119,26 @@ void GameData::LoadGame()
 void GameData::LoadItemData()
 {
     const Preferences& store = Preferences::Get();
-    int count = store.GetInt(SaveKey::recordCount);
-    if (count < 1 || count > mostRecords) {
-        Log::Warning("The saved {} makes no sense; reading all the records there are.", SaveKey::recordCount);
-        count = 0;
-        while (store.HasKey(SaveKey::ItemId(count)))
-            ++count;
-    }
+    const int held = HeldRecords(store);
+    if (const int count = store.GetInt(SaveKey::recordCount); count != held)
+        Log::Warning("The saved {} of {} is not the {} records that the save holds, and all of those are read.",
+                     SaveKey::recordCount, count, held);
 
     absentItemData.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < held; ++i) {
+        if (!HoldsRecord(store, i))
+            continue;
+
         Item_Data saved{store.GetString(SaveKey::ItemId(i)), store.GetInt(SaveKey::ItemRank(i)),
                         store.GetString(SaveKey::ItemUpgradeTime(i))};
-        if (saved.id.empty())
+        // A template that fails to load, as a modder's may, must not cost the player that item for good, and a record
+        // that has lost its name may yet be mended by hand.
+        if (saved.id.empty()) {
+            Log::Warning("The saved item {} of rank {} has no name, and is kept as it is.", i, saved.rank);
+            absentItemData.push_back(std::move(saved));
             continue;
+        }
         if (GetItemData(saved.id).id.empty()) {
-            // A template that fails to load, as a modder's may, must not cost the player that item for good.
             Log::Warning("The saved item {} is none of the catalogue's, and is kept as it is.", saved.id);
             absentItemData.push_back(std::move(saved));
             continue;

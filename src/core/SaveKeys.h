@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 /// The keys of the local save in the preference store. Players' saves depend on every one of them.
 namespace SaveKey {
@@ -30,19 +32,30 @@ inline std::string EquipIndex(int slot)
     return "EquipIndex_" + std::to_string(slot);
 }
 
+// The three keys of item record i: each of these with i in decimal after it.
+constexpr std::string_view itemIdPrefix = "ItemData_ID_";
+constexpr std::string_view itemRankPrefix = "ItemData_Rank_";
+constexpr std::string_view itemUpgradeTimePrefix = "ItemData_UpgradeTime_";
+inline constexpr std::array itemRecordPrefixes{itemIdPrefix, itemRankPrefix, itemUpgradeTimePrefix};
+
+inline std::string ItemRecord(std::string_view prefix, int record)
+{
+    return std::string{prefix} + std::to_string(record);
+}
+
 inline std::string ItemId(int record)
 {
-    return "ItemData_ID_" + std::to_string(record);
+    return ItemRecord(itemIdPrefix, record);
 }
 
 inline std::string ItemRank(int record)
 {
-    return "ItemData_Rank_" + std::to_string(record);
+    return ItemRecord(itemRankPrefix, record);
 }
 
 inline std::string ItemUpgradeTime(int record)
 {
-    return "ItemData_UpgradeTime_" + std::to_string(record);
+    return ItemRecord(itemUpgradeTimePrefix, record);
 }
 
 } // namespace SaveKey

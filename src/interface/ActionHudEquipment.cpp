@@ -1,6 +1,7 @@
 #include "combat/Character.h"
 #include "core/Equipment.h"
 #include "core/GameData.h"
+#include "core/Lists.h"
 #include "core/ResourceList.h"
 #include "core/Show.h"
 #include "interface/ActionHud.h"
@@ -32,6 +33,15 @@ bool IsInOtherArtefactSlot(Ref<Equipment> item, int slotIndex, const Character::
         if (slot != slotIndex && equipped[slot] == item)
             return true;
     return false;
+}
+
+/// What the card of a slot shows: its item, or while it holds none what stands there in play, which is the empty
+/// socket, and for the outfit the first, as the hero keeps the figure that it was made with.
+Ref<Equipment> ShownInSlot(const GameData& data, const Character::EquippedItems& equipped, int slot)
+{
+    if (equipped.at(slot) || slot == EquipmentSlot::Weapon)
+        return equipped.at(slot);
+    return EntryOrNone(slot == EquipmentSlot::Outfit ? data.GetOutfits() : data.GetArtefacts(), 0);
 }
 
 const GameData::Catalogue& CatalogueFor(const GameData& data, int slotIndex)
@@ -121,8 +131,8 @@ void ActionHud::UpdateSetup()
     if (!targetChar)
         return;
 
-    for (size_t i = 0; i < setup->equipSlots.size(); ++i)
-        setup->equipSlots[i]->SetEquipment(targetChar->equipment.at(i), targetChar);
+    for (int slot = 0; slot < std::ssize(setup->equipSlots); ++slot)
+        setup->equipSlots[slot]->SetEquipment(ShownInSlot(*gameData, targetChar->equipment, slot), targetChar);
 }
 
 void ActionHud::UpdateCharacterEquip()

@@ -117,12 +117,16 @@ bool IsHidden(const Box& box, const std::vector<Box>& pieces)
 
 void GiveWay::OnStart()
 {
-    for (const Ref<Object>& panel : panels)
-        if (panel && !panel->Get<Opacity>())
-            panel->Add<Opacity>();
+    const auto among = [](const std::vector<Ref<Object>>& list, const Ref<Object>& panel) {
+        return std::ranges::find(list, panel) != list.end();
+    };
     states.resize(panels.size());
-    for (size_t i = 0; i < panels.size(); ++i)
-        states[i].clickedThrough = std::ranges::find(clickThrough, panels[i]) != clickThrough.end();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        states[i].steady = among(steady, panels[i]);
+        states[i].clickedThrough = among(clickThrough, panels[i]);
+        if (panels[i] && !states[i].steady && !panels[i]->Get<Opacity>())
+            panels[i]->Add<Opacity>();
+    }
     // A sign is moved off whatever piece its margin would touch, unless the panel gives way to it.
     if (const Ref<WorldLabels> labels = object->Get<WorldLabels>())
         margin = labels->margin;
@@ -142,12 +146,12 @@ void GiveWay::OnFrame()
 
     const float step = Time::UnscaledDelta();
     for (size_t i = 0; i < panels.size(); ++i) {
-        const Ref<Opacity> opacity = panels[i] ? panels[i]->Get<Opacity>() : Ref<Opacity>{};
+        State& state = states[i];
+        const Ref<Opacity> opacity = panels[i] && !state.steady ? panels[i]->Get<Opacity>() : Ref<Opacity>{};
         if (!opacity)
             continue;
-        State& state = states[i];
         if (!panels[i]->IsActiveInScene()) {
-            state = {.clickedThrough = state.clickedThrough};
+            state = {.steady = state.steady, .clickedThrough = state.clickedThrough};
             opacity->value = 1;
             continue;
         }

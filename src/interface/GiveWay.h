@@ -10,10 +10,13 @@ class Character;
 /// damage zone) or the sign at a way out. While one of them lies under a panel, the panel fades to faint, and the
 /// labels over the world no longer step out from under it, so that a foe keeps its bar and a way out its sign at the
 /// doorway. A finger still presses a faint button, as the thumbs know where the buttons are; a mouse clicks through the
-/// faint panels of `clickThrough`, at what they show, and presses the others.
+/// faint panels of `clickThrough`, at what they show, and presses the others. The panels of `steady` never fade.
 class GiveWay final : public Component {
 public:
     std::vector<Ref<Object>> panels; ///< Each fades as a whole, for what lies under a piece that it draws.
+    /// Those of the panels that the player must read in the thick of a fight, however much lies under them, as the
+    /// hero's bars over a pit of lava: they stay fully drawn, and the labels keep out from under them instead.
+    std::vector<Ref<Object>> steady;
     /// Those of the panels whose every press has a key too, so that a click at the foe under them loses nothing. A
     /// click on the settings button opens the settings, foe or no foe, as no key does.
     std::vector<Ref<Object>> clickThrough;
@@ -22,7 +25,7 @@ public:
     float linger = 0.6f; ///< Seconds it stays faint after the last thing has left, so that a foe at its edge does not
                          ///< make it blink.
 
-    DATA_FIELDS(panels, clickThrough, faint, fadeRate, linger)
+    DATA_FIELDS(panels, steady, clickThrough, faint, fadeRate, linger)
 
 private:
     void OnStart() override;
@@ -41,6 +44,7 @@ private:
         std::vector<Box> pieces;
         Box around; ///< Of all the pieces, with the margin of the labels.
         bool shown = false;
+        bool steady = false;
         bool clickedThrough = false; ///< With the mouse, while it is faint.
     };
     void Measure(const Object& panel, State& state) const;

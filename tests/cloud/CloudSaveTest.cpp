@@ -195,6 +195,21 @@ TEST_F(CloudSave, AmountBelowZeroIsNamedAndLoadsAsNone)
     EXPECT_EQ(Logged("amount of currency 3 is below zero"), 1);
 }
 
+TEST_F(CloudSave, WholeNumberWrittenAsARealLoadsAsThatNumber)
+{
+    RegisterAndSignIn();
+    Play();
+    Store({"items", "tedge", "rank"}, "3.0");
+    Store({"resources", "1"}, "7636.0");
+    Store({"equipment_slots", "1"}, "-1.0");
+    Press("loadButton");
+
+    EXPECT_EQ(Menu().textComplete->text, Message("system_cloud_complete2"));
+    EXPECT_EQ(Progress()["tedge"][0], 3);
+    EXPECT_EQ(Progress()["wallet"][1], 7636);
+    EXPECT_EQ(Progress()["slots"][1], -1);
+}
+
 TEST_F(CloudSave, ItemWhoseFileCannotBeReadStaysOutOfTheCloudAndInTheLocalSave)
 {
     Play();

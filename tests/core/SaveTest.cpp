@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -18,6 +19,31 @@ protected:
         Data().SetVolumeSound(0.5f);
         Data().SaveGameSettings();
         Data().Equip(EquipmentSlot::Weapon, 1);
+    }
+
+    /// A new save with some progress and an achievement under way, in which one value is then changed to any type, as
+    /// a damaged save may hold it.
+    void SaveWith(const std::string& key, const Preferences::Value& value)
+    {
+        Store().DeleteAll();
+        Relaunch();
+        Data().AchievementAddValue("achgh", 2, true);
+        SaveSomeProgress();
+        if (const auto* whole = std::get_if<std::int64_t>(&value))
+            Store().SetInt(key, static_cast<int>(*whole));
+        else if (const auto* real = std::get_if<double>(&value))
+            Store().SetFloat(key, static_cast<float>(*real));
+        else
+            Store().SetString(key, std::get<std::string>(value));
+    }
+
+    /// The rank of the first record with that name that the save holds, or -1 when there is none.
+    static int StoredRank(std::string_view id)
+    {
+        for (int i = 0; i < Store().GetInt(SaveKey::recordCount); ++i)
+            if (Store().GetString(SaveKey::ItemId(i)) == id)
+                return Store().GetInt(SaveKey::ItemRank(i));
+        return -1;
     }
 
     /// Whether the slot holds that entry of its catalogue, and a save writes it back so.
@@ -201,17 +227,14 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         {"EquipIndex_2", 99, "of slot 2", [] { return SavedAndEquipped(EquipmentSlot::Artefact2, 0); }},
         {"EquipIndex_5", 2, "of slot 5", [] { return SavedAndEquipped(EquipmentSlot::Outfit, 0); }},
         {"Play_Time", "long", "saved play time", [] { return Data().play_time == 0; }},
+        {"Resource_2", "99999999999", "Resource_2 of 99999999999 is beyond",
+         [] { return Wallet().Get(Currency::Elementium) == INT_MAX; }},
+        {"Play_Time", "1e300", "Play_Time of 1e300 is beyond",
+         [] { return Data().play_time == std::numeric_limits<float>::max(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Axe().Reset();
-        SaveSomeProgress();
-        if (const int* number = std::get_if<int>(&c.value))
-            Store().SetInt(c.key, *number);
-        else if (const float* fraction = std::get_if<float>(&c.value))
-            Store().SetFloat(c.key, *fraction);
-        else
-            Store().SetString(c.key, std::get<std::string>(c.value));
+        SaveWith(c.key, c.value);
 
         const int warningsBefore = Logged(c.warning);
         Relaunch();
@@ -221,6 +244,62 @@ TEST_F(LocalSave, SenselessValueFallsBackAndTheRestIsKept)
         EXPECT_EQ(Wallet().Get(Currency::Coin), 123);
         EXPECT_EQ(Sword().rank, 4);
         EXPECT_EQ(Data().setting_sound, 0.5f);
+    }
+}
+
+TEST_F(LocalSave, PlainNumberOfAnotherTypeReadsAsThatNumber)
+{
+    const struct {
+        const char* key;
+        Preferences::Value value;
+        std::function<bool()> read;
+    } cases[] = {
+        {"Resource_1", "7636", [] { return Wallet().Get(Currency::Coin) == 7636; }},
+        {"Resource_1", 7636.0, [] { return Wallet().Get(Currency::Coin) == 7636; }},
+        {"ItemData_Rank_1", "3", [] { return Axe().rank == 3; }},
+        {"Play_Time", "5400", [] { return Data().play_time == 5400; }},
+        {"Play_Time", 5400, [] { return Data().play_time == 5400; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SaveWith(c.key, c.value);
+
+        const int namedBefore = Logged(c.key);
+        Relaunch();
+        EXPECT_TRUE(c.read());
+        EXPECT_EQ(Logged(c.key), namedBefore);
+    }
+}
+
+TEST_F(LocalSave, RecordsThatTheCountMissesOrThatLostTheirNameAreKept)
+{
+    const struct {
+        const char* key;
+        Preferences::Value value;
+        const char* warning;
+        const char* keptAs;
+        int records;
+    } cases[] = {
+        {"Data_Length", 1, "saved Data_Length of 1 is not the 10 records", "axe", 10},
+        {"Data_Length", 40, "saved Data_Length of 40 is not the 10 records", "axe", 10},
+        {"ItemData_ID_1", "", "saved item 1 of rank 2 has no name", "", 11},
+        {"ItemData_ID_10", "axe", "saved Data_Length of 10 is not the 11 records", "axe", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SaveWith(c.key, c.value);
+
+        const int warningsBefore = Logged(c.warning);
+        for (int start = 0; start < 2; ++start) {
+            Relaunch();
+            Data().SaveGame();
+            EXPECT_EQ(Store().GetInt("Data_Length"), c.records);
+            EXPECT_FALSE(Store().HasKey(SaveKey::ItemId(c.records)));
+            EXPECT_EQ(StoredRank(c.keptAs), 2);
+            EXPECT_EQ(SavedRank("tedge"), 4);
+            EXPECT_EQ(StoredRank("achgh"), 2);
+        }
+        EXPECT_GT(Logged(c.warning), warningsBefore);
     }
 }
 

@@ -65,6 +65,27 @@ TEST_F(GivingWay, TheSignOfAWayOutUnderTheButtonsStaysAtItsDoorway)
     EXPECT_TRUE(drawn.Contains(Canvas::FromScreen(MiddleOf(Widget("controls/ability")))));
 }
 
+TEST_F(GivingWay, TheHerosBarsAndTheBossBarStayFullyDrawnAndKeepASignOutFromUnderThem)
+{
+    // The player needs these most in the thick of a fight, over a foe or a pit of lava.
+    for (const std::string_view panel : {"main/status", "screens/bossBar"}) {
+        SCOPED_TRACE(panel);
+        const Ref<Character> boss = SpawnFoe({.at = FloorUnder(Widget("screens/bossBar"))});
+        Hub().SetBoss(boss);
+        RunFrames(2);
+        SpawnFoe({.at = FloorUnder(Widget(panel))});
+        const Ref<Canvas> sign = SpawnSign(FloorUnder(Widget(panel)));
+        RunSeconds(1);
+
+        EXPECT_EQ(OpacityOf(panel), 1);
+        const Box drawn = WorldLabels::OnScreen(*sign, *Camera::Main());
+        ASSERT_FALSE(drawn.IsEmpty());
+        for (const Box& piece : WorldLabels::PiecesOf(Widget(panel)))
+            EXPECT_TRUE(drawn.Intersection(piece).IsEmpty()) << "the sign steps out from under the panel";
+        EnterHome();
+    }
+}
+
 TEST_F(GivingWay, AFaintButtonStillTakesAFingerWhileAMouseClicksThroughIt)
 {
     for (const bool touch : {true, false}) {

@@ -1,9 +1,12 @@
+#include "core/SaveKeys.h"
 #include "core/StatList.h"
 #include "interface/AchievementElement.h"
 #include "interface/EquipSlot.h"
 #include "interface/HudTest.h"
 #include "interface/ResourceUnit.h"
 #include "interface/SkinButton.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pressable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -134,6 +137,33 @@ TEST_F(Menus, SlotListsPutOwnedItemsFirstAndLeaveOutWhatIsWornElsewhere)
         Click(c.card);
         EXPECT_EQ(ItemsIn("setup/content"), c.items) << c.card;
         Tap(Control::escape);
+    }
+}
+
+TEST_F(Menus, AnEmptySlotShowsTheEmptySocketAndTheOutfitThatTheHeroWears)
+{
+    Data().SaveGame();
+    for (int slot = EquipmentSlot::Artefact1; slot < EquipmentSlot::Count; ++slot)
+        Preferences::Get().SetInt(SaveKey::EquipIndex(slot), slot % 2 == 0 ? -1 : -7);
+    EnterHome();
+    Open(MenuCode::OpenSetup);
+
+    const Ref<Equipment> socket = Data().GetArtefacts()[0];
+    const struct {
+        int slot;
+        const char* card;
+        Ref<Equipment> shown;
+    } cases[] = {{EquipmentSlot::Artefact1, "artefact1", socket},
+                 {EquipmentSlot::Artefact2, "artefact2", socket},
+                 {EquipmentSlot::Artefact3, "artefact3", socket},
+                 {EquipmentSlot::Rune, "slots/rune", socket},
+                 {EquipmentSlot::Outfit, "slots/outfit", Data().GetOutfits()[0]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        const EquipSlot& card = *Widget(c.card).Get<EquipSlot>();
+        EXPECT_EQ(card.currentEquipment, c.shown);
+        EXPECT_TRUE(card.slotIcon->IsEnabled());
+        EXPECT_FALSE(Hero().equipment[c.slot]);
     }
 }
 

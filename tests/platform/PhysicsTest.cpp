@@ -372,49 +372,54 @@ TEST_F(Walking, SkimsPastARoundPostWithoutStopping)
     EXPECT_EQ(stalls, 0);
 }
 
-TEST_F(Walking, SlidesAlongAWallPastTheRoundPostAtItsEnd)
+TEST_F(Walking, KeepsHalfItsPaceAlongAWallRoundTheRoundPostAtItsEnd)
 {
     // The post juts out of the wall's face, as those that end a parapet do. Held against the wall, the keyboard's
     // diagonals meet it at 35 and 55 degrees, as the camera's tilt foreshortens them, and the steeper one runs along
     // the wall into the post's flank nearly head on. Where the wall turns at the post, as at a door, the way round
-    // leads on along the other arm. A slow walker, or a short frame, takes the same way round in shorter steps.
+    // leads on along the other arm. A slow walker, or a short frame, takes the same way round in shorter steps. Rooms
+    // turn their walls every way, so that some run along the screen and some up and down it.
     const char* wall = "wall: {BoxCollider: {size: [10, 10, 1.2], center: [-5, 4, 0]}, layer: Structure}";
     const char* post = "post: {CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: Structure}";
     const char* arm = "arm: {BoxCollider: {size: [1.2, 10, 10], center: [0, 4, 5]}, layer: Structure}";
     const struct {
         const char* name;
-        std::string yaml;
+        std::string parts;
         float speed;
     } cases[] = {
-        {"the end of a wall", fmt::format("children: {{{}, {}}}", wall, post), 10},
-        {"the end of a wall, slowly", fmt::format("children: {{{}, {}}}", wall, post), 4},
-        {"a corner", fmt::format("children: {{{}, {}, {}}}", wall, post, arm), 10},
-        {"a corner, slowly", fmt::format("children: {{{}, {}, {}}}", wall, post, arm), 4},
+        {"the end of a wall", fmt::format("{{{}, {}}}", wall, post), 10},
+        {"the end of a wall, slowly", fmt::format("{{{}, {}}}", wall, post), 4},
+        {"a corner", fmt::format("{{{}, {}, {}}}", wall, post, arm), 10},
+        {"a corner, slowly", fmt::format("{{{}, {}, {}}}", wall, post, arm), 4},
     };
-    for (const auto& c : cases) {
-        const Ref<Object> scenery = Spawn(c.yaml);
-        const float step = c.speed / 60;
-        int stalls = 0;
-        for (const float radius : {0.5f, 0.6f})
-            for (const float angle : {35.3f, 54.7f})
-                for (float start = -4; start < -3; start += 0.02f) {
-                    const auto walker = SpawnWalker({start, 0, -1.3f}, radius);
-                    const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * step;
-                    int stopped = 0;
-                    for (int frame = 0; frame < static_cast<int>(10 / step); ++frame) {
-                        const Vec3 before = Feet(walker);
-                        Walk(walker, way, 1);
-                        stopped += Distance(Feet(walker), before) < step / 10;
+    for (const auto& c : cases)
+        for (const float heading : {0, 90, 180, 270}) {
+            const Ref<Object> scenery = Spawn(fmt::format("{{rotation: [0, {}, 0], children: {}}}", heading, c.parts));
+            const Quat turn = scenery->Rotation();
+            const float step = c.speed / 60;
+            int stalls = 0;
+            for (const float radius : {0.5f, 0.6f})
+                for (const float angle : {35.3f, 54.7f})
+                    for (float start = -4; start < -3; start += 0.03f) {
+                        const auto walker = SpawnWalker(turn * Vec3{start, 0, -1.3f}, radius);
+                        const Vec3 way =
+                            turn * Vec3{std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle))} * step;
+                        int slow = 0;
+                        for (int frame = 0; frame < static_cast<int>(10 / step); ++frame) {
+                            const Vec3 before = Feet(walker);
+                            Walk(walker, way, 1);
+                            slow += Distance(Feet(walker), before) < step / 2;
+                        }
+                        const Vec3 end = Inverse(turn) * Feet(walker);
+                        if ((slow > 0 || end.x < 1) && ++stalls < 5)
+                            ADD_FAILURE() << "at " << c.name << " turned by " << heading << ", under half its pace "
+                                          << slow << " frames, to " << end.x << ", " << end.z << ", with a radius of "
+                                          << radius << ", at " << angle << " degrees from " << start;
+                        Destroy(walker->object);
                     }
-                    if ((stopped > 0 || Feet(walker).x < 1) && ++stalls < 5)
-                        ADD_FAILURE() << "at " << c.name << ", stopped " << stopped << " frames at " << Feet(walker).x
-                                      << ", " << Feet(walker).z << ", with a radius of " << radius << ", at " << angle
-                                      << " degrees from " << start;
-                    Destroy(walker->object);
-                }
-        EXPECT_EQ(stalls, 0) << c.name;
-        Destroy(scenery);
-    }
+            EXPECT_EQ(stalls, 0) << c.name << " turned by " << heading;
+            Destroy(scenery);
+        }
 }
 
 } // namespace

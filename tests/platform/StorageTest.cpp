@@ -4,10 +4,14 @@
 #include "support/EngineTest.h"
 #include "support/Files.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -52,6 +56,20 @@ protected:
         return child;
     }
 
+    /// Starts again on the save with these rows added, each a key and a value as SQL.
+    void RestartWithRows(const std::vector<std::string>& rows)
+    {
+        Preferences::Get().SetInt("written", 0);
+        ASSERT_TRUE(Preferences::Get().Flush());
+        engine.reset();
+        {
+            SQLite::Database database{SaveFile().native(), SQLite::OPEN_READWRITE};
+            for (const std::string& row : rows)
+                database.exec(fmt::format("INSERT INTO preferences VALUES ({})", row));
+        }
+        Restart();
+    }
+
     bool RunOtherGame(const std::function<bool()>& play)
     {
         int status = -1;
@@ -76,6 +94,64 @@ TEST_F(Storage, QuittingKeepsEachValueWithItsTypeAndLeavesNoTraceOfADeletedOne)
     EXPECT_EQ(Preferences::Get().GetFloat("float"), 0.1f);
     EXPECT_EQ(Preferences::Get().GetString("text"), "007");
     EXPECT_FALSE(FolderHolds(options.dataFolder, "hunter2"));
+}
+
+TEST_F(Storage, NumberReadsAsTheTypeAskedForAndIsWrittenBackAsItWas)
+{
+    const struct {
+        const char* sql;
+        int whole;
+        float real;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"7636", 7636, 7636, "7636", nullptr},
+        {"'7636'", 7636, 7636, "7636", nullptr},
+        {"7636.0", 7636, 7636, "7636", nullptr},
+        {"'-2'", -2, -2, "-2", nullptr},
+        {"99999999999", INT_MAX, 1e11f, "99999999999", "of 99999999999 is beyond what the game holds"},
+        {"-1e300", INT_MIN, -FLT_MAX, "-1e+300", "of -1e+300 is beyond what the game holds"},
+        {"0.5", 0, 0.5f, "0.5", "is no whole number"},
+        {"' 7'", 0, NAN, " 7", "is no whole number"},
+        {"'nan'", 0, NAN, "nan", "is no whole number"},
+    };
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        rows.push_back(fmt::format("'key{}', {}", i, cases[i].sql));
+    RestartWithRows(rows);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.sql);
+        const std::string key = fmt::format("key{}", i);
+        EXPECT_EQ(Preferences::Get().GetInt(key), c.whole);
+        EXPECT_THAT(Preferences::Get().GetFloat(key), testing::NanSensitiveFloatEq(c.real));
+        EXPECT_EQ(Preferences::Get().GetString(key), c.text);
+        EXPECT_EQ(Logged(fmt::format("saved {} {}", key, c.says ? c.says : "")) > 0, c.says != nullptr);
+    }
+
+    Preferences::Get().SetInt("written", 1);
+    ASSERT_TRUE(Preferences::Get().Flush());
+    SQLite::Database database{SaveFile().native()};
+    EXPECT_EQ(database.execAndGet("SELECT value FROM preferences WHERE key = 'key4'").getInt64(), 99999999999);
+}
+
+TEST_F(Storage, BytesThatAreNoTextAreMendedSoThatOnlyTextIsWrittenBack)
+{
+    RestartWithRows({"'name', x'00ff'", "'word', 'caf' || x'c3'", "'plain', x'616263'", "x'6b6579ff', 1"});
+    EXPECT_EQ(Preferences::Get().GetString("name"), "\uFFFD\uFFFD");
+    EXPECT_EQ(Preferences::Get().GetString("word"), "caf\uFFFD");
+    EXPECT_EQ(Preferences::Get().GetString("plain"), "abc");
+    EXPECT_EQ(Preferences::Get().GetInt("key\uFFFD"), 1);
+    for (const char* says : {"saved name holds bytes that are not text", "saved key holds bytes that are not text"})
+        EXPECT_TRUE(FolderHolds(options.dataFolder, says)) << says;
+
+    Preferences::Get().SetInt("written", 1);
+    ASSERT_TRUE(Preferences::Get().Flush());
+    SQLite::Database database{SaveFile().native()};
+    const char* blobs = "SELECT count(*) FROM preferences WHERE typeof(key) = 'blob' OR typeof(value) = 'blob'";
+    EXPECT_EQ(database.execAndGet(blobs).getInt(), 0);
+    EXPECT_EQ(database.execAndGet("SELECT value FROM preferences WHERE key = 'name'").getString(), "\uFFFD\uFFFD");
 }
 
 TEST_F(Storage, KillDuringAFlushLeavesAWholeState)

@@ -132,15 +132,18 @@ private:
     {
         log = {};
         Watchdog watchdog;
-        while (!Session::Hud()->gameOverScreen->IsActive() || !IsInBase()) {
+        session.frameWatcher = [this] { Inspect(); };
+        bool stuck = false;
+        while (!stuck && (!Session::Hud()->gameOverScreen->IsActive() || !IsInBase())) {
             autopilot.Step();
             log.Watch();
             photographer.Follow(log);
-            Inspect();
             digest.Add({Session::Hero()->object->Position(), Session::Hero()->health});
-            if (watchdog.IsStuck(log, autopilot.RoomsPassed(), session.Seconds()))
-                return false;
+            stuck = watchdog.IsStuck(log, autopilot.RoomsPassed(), session.Seconds());
         }
+        session.frameWatcher = {};
+        if (stuck)
+            return false;
         autopilot.LetGo();
         return true;
     }
@@ -152,16 +155,18 @@ private:
         return Hands{session}.Click("ActionHud.MenuAction(0)") && !Session::Hud()->gameOverScreen->IsActive();
     }
 
-    /// Looks over what floats in the world, as the tour does, and pictures the first few faults.
+    /// Looks over what floats in the world, in every frame as the tour does, and pictures the first few faults.
     void Inspect()
     {
         constexpr int mostPictures = 12;
         bool fresh = false;
-        for (const std::string& problem : WorldProblems())
-            if (problems.insert(problem).second) {
-                fmt::print(stderr, "frame {}: {}\n", session.Frames(), problem);
-                fresh = true;
-            }
+        const WorldWatch::Findings found = watch.Look(session.Frames());
+        for (const std::vector<std::string>* kind : {&found.faults, &found.unrest})
+            for (const std::string& problem : *kind)
+                if (problems.insert(problem).second) {
+                    fmt::print(stderr, "frame {}: {}\n", session.Frames(), problem);
+                    fresh = true;
+                }
         if (fresh && faultsPictured < mostPictures)
             session.Shoot(fmt::format("fault-{:02}", ++faultsPictured));
     }
@@ -209,6 +214,7 @@ private:
     Photographer photographer{session};
     RunLog log;
     Digest digest;
+    WorldWatch watch;
     std::set<std::string> problems; ///< With what floats in the world, over all runs.
     int faultsPictured = 0;
 };

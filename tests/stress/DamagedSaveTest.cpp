@@ -6,6 +6,7 @@
 #include "harness/Session.h"
 #include "interface/ActionHud.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/PlainText.h"
 #include "platform/storage/Preferences.h"
 #include "stress/Ordeal.h"
 #include "stress/Shortcuts.h"
@@ -31,13 +32,19 @@ constexpr std::string_view oddValues[] = {"0",
                                           "2147483646",
                                           "-2147483648",
                                           "9223372036854775807",
+                                          "99999999999",
                                           "0.5",
+                                          "7636.0",
                                           "1e-40",
                                           "1e38",
+                                          "1e300",
                                           "-9e999",
                                           "NULL",
                                           "''",
                                           "'tedge'",
+                                          "'7636'",
+                                          "'1e300'",
+                                          "x'00ff'",
                                           "'{}%n<b>'",
                                           "x'ff00c3'",
                                           "hex(zeroblob(20000))",
@@ -94,6 +101,23 @@ protected:
         return values;
     }
 
+    /// True when another tool can read every key and every value that is no number as text.
+    static bool HoldsOnlyText(const fs::path& folder)
+    {
+        const SQLite::Database database{folder / "preferences.db"};
+        for (SQLite::Statement rows{database, "SELECT key, value FROM preferences"}; rows.executeStep();) {
+            for (const int column : {0, 1}) {
+                const SQLite::Column value = rows.getColumn(column);
+                const std::string text = value.getString();
+                if (value.isBlob() || (value.isText() && PlainTextLength(text) != text.size())) {
+                    fmt::print(stderr, "the save holds bytes that are not text: {}\n", rows.getColumn(0).getString());
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     /// True when the base, its screens and the start of a run can be played without a fault.
     static bool Play(const fs::path& folder)
     {
@@ -125,7 +149,7 @@ TEST_F(DamagedSave, ValuesThatMakeNoSenseLeaveAGameThatCanBePlayed)
         const TemporaryFolder folder;
         fs::copy(sound.path, folder.path);
         SCOPED_TRACE(fmt::format("seed {}\n{}", seed, MutateValues(random, folder.path)));
-        ExpectToSurvive([&] { return Play(folder.path); });
+        ExpectToSurvive([&] { return Play(folder.path) && HoldsOnlyText(folder.path); });
     }
 }
 
@@ -158,7 +182,7 @@ TEST_F(DamagedSave, BrokenBytesLeaveAGameThatCanBePlayedAndSaved)
         // Most damage is mended or ends in a fresh start, and then there is nothing new to learn from playing.
         ExpectToSurvive([&] {
             const std::string values = StoredValues(folder.path);
-            return values == soundValues || values.empty() || Play(folder.path);
+            return HoldsOnlyText(folder.path) && (values == soundValues || values.empty() || Play(folder.path));
         });
     }
 }

@@ -33,6 +33,13 @@ void CombatTest::SetUp()
     GameTest::SetUp();
 }
 
+void CombatTest::Restart()
+{
+    // The floor went with the game, and the next fighter brings a new one.
+    floor = {};
+    GameTest::Restart();
+}
+
 Ref<Character> CombatTest::SpawnHero(const FighterSetup& fighter)
 {
     return SpawnFighter(fighter, Factions::good, true);

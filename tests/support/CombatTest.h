@@ -23,6 +23,7 @@ protected:
     static constexpr float pivotHeight = 1.3f;
 
     void SetUp() override;
+    void Restart() override;
 
     /// Set up and past its first frame. The first one brings a wide floor with it.
     Ref<Character> SpawnHero(const FighterSetup& fighter = {});

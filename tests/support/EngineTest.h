@@ -22,8 +22,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Quits, and starts again with the same data folder and the current options.
-    void Restart();
+    /// Quits, and starts again with the same data folder and the current options. A fixture that keeps references
+    /// into the game lets go of them here, as none may outlive the game that it points into.
+    virtual void Restart();
 
     /// Adds a content file. Without an extension it is YAML.
     void Write(const std::string& path, std::string_view text) const;

@@ -1,6 +1,7 @@
 #include "platform/content/Yaml.h"
 
 #include "platform/scene/Log.h"
+#include "platform/scene/PlainText.h"
 
 #include <fmt/core.h>
 #include <yaml-cpp/eventhandler.h>
@@ -18,65 +19,20 @@ namespace {
 constexpr size_t maxDepth = 100;
 constexpr size_t maxAliasedNodes = 200'000;
 
-/// The length of the UTF-8 sequence that starts the text, or 0 when it starts with none.
-size_t Utf8Length(std::string_view text)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-
-    // The first continuation byte has a narrower range where a longer sequence would be overlong, a surrogate or
-    // beyond the last code point.
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    return length;
-}
-
 /// The parser takes a NUL for the end of an escape, so a file holding one cannot be read. Other bytes that are not
 /// UTF-8 it would pass through to the screen; they are named and read as the replacement character instead, so that a
 /// string table with one wrong letter keeps the rest of its texts.
 std::string ReadableText(std::string text, const std::string& fileName)
 {
     const auto lineAt = [&](size_t at) { return std::ranges::count(std::string_view{text}.substr(0, at), '\n') + 1; };
-    std::string readable;
-    size_t copied = 0;
-    std::optional<std::ptrdiff_t> firstWrongLine;
-    for (size_t at = 0; at < text.size();) {
-        if (text[at] == '\0')
-            throw ContentError(fmt::format("{}:{}: a NUL byte", fileName, lineAt(at)));
-        if (const size_t length = Utf8Length(std::string_view{text}.substr(at))) {
-            at += length;
-            continue;
-        }
-        if (!firstWrongLine)
-            firstWrongLine = lineAt(at);
-        readable.append(text, copied, at - copied).append("\xEF\xBF\xBD");
-        copied = ++at;
-    }
-    if (!firstWrongLine)
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+        throw ContentError(fmt::format("{}:{}: a NUL byte", fileName, lineAt(nul)));
+    const size_t wrong = PlainTextLength(text);
+    if (wrong == text.size())
         return text;
 
-    Log::Fault("{}:{}: bytes that are not UTF-8", fileName, *firstWrongLine);
-    return readable.append(text, copied);
+    Log::Fault("{}:{}: bytes that are not UTF-8", fileName, lineAt(wrong));
+    return MendText(text);
 }
 
 size_t CountNodes(const DataNode& node)

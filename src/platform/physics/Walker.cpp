@@ -12,8 +12,8 @@ constexpr float caughtDepth = 0.05f;  ///< Deeper than this in a wall is more th
 constexpr float longestStride = 0.5f; ///< A longer move is split, so that it follows the ground.
 constexpr float longestShove = 0.15f; ///< How far one move takes it out of other characters.
 constexpr float steepestDescent = 1.5f;
-constexpr float mostlyBlocked = 0.5f;    ///< What slides on with less of its way may go farther along a wall beyond.
-constexpr float wallBeyondReach = 0.15f; ///< How far it looks for that wall, however short its step.
+constexpr float mostlyBlocked = 0.6f; ///< What slides on with less of its way may go round along a wall beyond.
+constexpr float leastAhead = -0.1f;   ///< The cosine by which a way round a post may turn against the way.
 constexpr int maxStrides = 200;
 constexpr int maxSlides = 5;
 constexpr int maxEscapes = 4;
@@ -26,6 +26,12 @@ bool IsWall(const Body& body)
 Vec3 Level(const Vec3& vector)
 {
     return WithY(vector, 0);
+}
+
+/// What is left of the way once it slides along a surface with that normal.
+Vec3 Along(const Vec3& way, const Vec3& normal)
+{
+    return way - normal * std::min(glm::dot(way, normal), 0.0f);
 }
 
 } // namespace
@@ -214,6 +220,7 @@ bool Walker::Slide(const Vec3& offset)
     bool metStep = false;
     Vec3 left = offset;
     Vec3 lastWall;
+    Vec3 wallSlidAlong; // Of a wall, not of a character, that this stride has just slid along.
     for (int i = 0; i < maxSlides && !IsZero(left); ++i) {
         const auto contact = Travel(left, Obstacles::WallsAndCharacters);
         if (!contact)
@@ -229,37 +236,44 @@ bool Walker::Slide(const Vec3& offset)
 
         metStep = metStep || (IsWall(*contact->body) && isLow);
         const Vec3 wall = Normalized(Level(normal));
-        left = SlideAlong(left, wall, *contact->body);
-        const bool isCornered = glm::dot(left, lastWall) < -skin * glm::length(left) || glm::dot(left, offset) <= 0;
-        if (isCornered)
+        const auto round = WayRound(left, wall, *contact->body, wallSlidAlong);
+        left = round.value_or(Along(left, wall));
+        const bool turnsBack = !round && glm::dot(left, offset) <= 0;
+        if (turnsBack || glm::dot(left, lastWall) < -skin * glm::length(left))
             break;
         lastWall = wall;
+        wallSlidAlong = IsWall(*contact->body) ? wall : Vec3{};
     }
     return metStep;
 }
 
-/// What is left of the way once it slides along that wall. The way may press on into another wall just beyond, such as
-/// the one that a round post juts out of. Held against that wall, a walker meets the post and is pushed off the wall
-/// by a hair; from there its way runs into the post's flank nearly head on, which leaves it next to nothing, and it
-/// would creep for frames before it came round. Sliding along the wall beyond and then along the post leaves more,
-/// and takes it round the post as when it meets the post from the wall itself. Each slide round the post takes it a
-/// little farther off the wall, so the wall is looked for at a reach of its own: were that the step, a short frame or
-/// a slow walker would lose sight of the wall where the post still faces its way nearly head on, and creep again.
-Vec3 Walker::SlideAlong(const Vec3& way, const Vec3& wall, const Body& body) const
+/// Where the wall met is a round post at the end of another wall, the way round it. The post's flank faces the way
+/// nearly head on, and the bare slide along it would leave a quarter of the pace or less for the frames that it takes
+/// to come round. So the walker goes round at the pace at which it slides along the other wall, as round the rounded
+/// end of a single wall, even where that leads a little against its way. The other wall is the one that this stride
+/// has just slid along, or else one that the way presses into just beyond, which the post juts out of. Held against
+/// that wall, a walker meets the post and is pushed off the wall by a hair, and each slide round the post takes it a
+/// little farther off, so the wall is looked for as far as the walker is wide, however short its step.
+std::optional<Vec3> Walker::WayRound(const Vec3& way, const Vec3& wall, const Body& body,
+                                     const Vec3& wallSlidAlong) const
 {
-    const auto along = [](const Vec3& vector, const Vec3& normal) {
-        return vector - normal * std::min(glm::dot(vector, normal), 0.0f);
-    };
-    const Vec3 slid = along(way, wall);
-    if (glm::length(slid) >= mostlyBlocked * glm::length(way))
-        return slid;
-    const auto beyond = FirstContact(Normalized(way) * std::max(glm::length(way), wallBeyondReach),
-                                     Obstacles::WallsAndCharacters, &body);
-    if (!beyond || beyond->normal.y >= leastUpright)
-        return slid;
-    const Vec3 other = Normalized(Level(beyond->normal));
-    const Vec3 around = along(along(way, other), wall);
-    return glm::length(around) > glm::length(slid) && glm::dot(around, other) >= 0 ? around : slid;
+    const Vec3 slid = Along(way, wall);
+    Vec3 other = IsWall(body) ? wallSlidAlong : Vec3{};
+    if (IsZero(other) && glm::length(slid) < mostlyBlocked * glm::length(way)) {
+        const auto beyond = FirstContact(Normalized(way) * std::max(glm::length(way), capsule.radius),
+                                         Obstacles::WallsAndCharacters, &body);
+        if (beyond && beyond->normal.y < leastUpright)
+            other = Normalized(Level(beyond->normal));
+    }
+    if (IsZero(other))
+        return std::nullopt;
+    const Vec3 alongOther = Along(way, other);
+    const Vec3 around = Normalized(Along(alongOther, wall)) * glm::length(alongOther);
+    const bool leadsOn =
+        glm::dot(around, other) >= 0 && glm::dot(around, way) >= leastAhead * glm::length(around) * glm::length(way);
+    if (glm::length(around) <= glm::length(slid) || !leadsOn)
+        return std::nullopt;
+    return around;
 }
 
 /// Up, across and down again. False when that ends on nothing to stand on, or higher than a step.

@@ -1,13 +1,13 @@
 #include "platform/storage/Preferences.h"
 
 #include "platform/scene/Log.h"
+#include "platform/scene/PlainText.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -18,13 +18,51 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-Preferences::Value ToValue(const SQLite::Column& column)
+/// Text is mended as it is read, so that the save never again holds bytes that other tools cannot read as text.
+std::string ToText(const SQLite::Column& column, std::string_view what)
+{
+    std::string text = column.getString();
+    if (column.isBlob() || PlainTextLength(text) != text.size()) {
+        text = MendText(text);
+        Log::Warning("{} holds bytes that are not text, and reads as \"{}\".", what, text);
+    }
+    return text;
+}
+
+/// Numbers are kept as they are, for a key that the game no longer reads is written back unchanged.
+Preferences::Value ToValue(const std::string& key, const SQLite::Column& column)
 {
     if (column.isInteger())
-        return static_cast<int>(std::clamp<std::int64_t>(column.getInt64(), INT_MIN, INT_MAX));
+        return column.getInt64();
     if (column.isFloat())
-        return static_cast<float>(std::clamp<double>(column.getDouble(), -FLT_MAX, FLT_MAX));
-    return column.getString();
+        return column.getDouble();
+    return ToText(column, fmt::format("The saved {}", key));
+}
+
+std::optional<double> NumberIn(const Preferences::Value& value)
+{
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    return PlainNumber(std::get<std::string>(value));
+}
+
+std::string TextOf(const Preferences::Value& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
+}
+
+template <class T>
+T Nearest(const std::string& key, const Preferences::Value& value, double number)
+{
+    const double held = std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+    if (held != number)
+        Log::Warning("The saved {} of {} is beyond what the game holds, and reads as {}.", key, TextOf(value),
+                     static_cast<T>(held));
+    return static_cast<T>(held);
 }
 
 /// Tells a damaged file from one that merely cannot be reached now, which must be left as it is.
@@ -48,8 +86,10 @@ Preferences::Values ReadFile(const fs::path& file)
 
         Preferences::Values values;
         SQLite::Statement rows{database, "SELECT key, value FROM preferences"};
-        while (rows.executeStep())
-            values[rows.getColumn(0).getString()] = ToValue(rows.getColumn(1));
+        while (rows.executeStep()) {
+            const std::string key = ToText(rows.getColumn(0), "A saved key");
+            values[key] = ToValue(key, rows.getColumn(1));
+        }
         return values;
     } catch (const SQLite::Exception& error) {
         if (MeansDamage(error) || fs::file_size(file) == 0)
@@ -133,46 +173,58 @@ void Preferences::Recover(const std::string& damage)
     ReplaceFile(file, values);
 }
 
-template <class T>
-T Preferences::GetAs(const std::string& key) const
-{
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
-}
-
 bool Preferences::HasKey(const std::string& key) const
 {
     return values.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const
+{
+    std::vector<std::string> keys;
+    for (auto found = values.lower_bound(std::string{prefix});
+         found != values.end() && found->first.starts_with(prefix); ++found)
+        keys.push_back(found->first);
+    return keys;
+}
+
 int Preferences::GetInt(const std::string& key) const
 {
-    if (HasKey(key) && !std::holds_alternative<int>(values.at(key)))
+    const auto found = values.find(key);
+    if (found == values.end())
+        return 0;
+
+    const std::optional<double> number = NumberIn(found->second);
+    if (!number || std::trunc(*number) != *number) {
         Log::Warning("The saved {} is no whole number and reads as 0.", key);
-    return GetAs<int>(key);
+        return 0;
+    }
+    return Nearest<int>(key, found->second, *number);
 }
 
 float Preferences::GetFloat(const std::string& key) const
 {
-    if (HasKey(key) && std::holds_alternative<std::string>(values.at(key)))
-        return NAN;
-    return GetAs<float>(key) + static_cast<float>(GetAs<int>(key));
+    const auto found = values.find(key);
+    if (found == values.end())
+        return 0;
+
+    const std::optional<double> number = NumberIn(found->second);
+    return number ? Nearest<float>(key, found->second, *number) : NAN;
 }
 
 std::string Preferences::GetString(const std::string& key) const
 {
-    return GetAs<std::string>(key);
+    const auto found = values.find(key);
+    return found == values.end() ? "" : TextOf(found->second);
 }
 
 void Preferences::SetInt(const std::string& key, int value)
 {
-    values[key] = value;
+    values[key] = std::int64_t{value};
 }
 
 void Preferences::SetFloat(const std::string& key, float value)
 {
-    values[key] = value;
+    values[key] = double{value};
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value)

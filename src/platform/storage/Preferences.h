@@ -2,17 +2,20 @@
 
 #include "platform/scene/Service.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 /// The key-value store that holds the save. Changes stay in memory until a flush, which also renews a spare copy that
-/// stands in when the file is found damaged. A key that is absent, or holds another type, reads as 0 or "".
+/// stands in when the file is found damaged. Values are kept as the file holds them, and read as the type asked for: a
+/// number from a text that plainly is one, a text from a number. A key that is absent reads as 0 or "".
 class Preferences : public Service<Preferences> {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value>;
 
     static constexpr std::string_view fileName = "preferences.db";
@@ -25,8 +28,12 @@ public:
     ~Preferences();
 
     bool HasKey(const std::string& key) const;
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
+
+    // A number that the type cannot hold is named in the log. One beyond its range reads as the nearest that it holds;
+    // a fraction, for an int, and a text that is no number read as 0, or as NaN for a float.
     int GetInt(const std::string& key) const;
-    float GetFloat(const std::string& key) const; ///< Takes a whole number too; a text is not a number.
+    float GetFloat(const std::string& key) const;
     std::string GetString(const std::string& key) const;
 
     void SetInt(const std::string& key, int value);
@@ -39,8 +46,6 @@ public:
     [[nodiscard]] bool Flush();
 
 private:
-    template <class T>
-    T GetAs(const std::string& key) const;
     void Recover(const std::string& damage);
 
     std::filesystem::path file;

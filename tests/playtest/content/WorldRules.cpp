@@ -10,6 +10,7 @@
 #include "platform/physics/Convex.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ModelShape.h"
 #include "world/DialogSet.h"
 #include "world/ExitMarker.h"
 #include "world/FightScene.h"
@@ -248,39 +249,74 @@ struct Fit {
     float shortOf = 0; ///< How far the body reaches beyond the drawing, where the hero stops before it.
 };
 
-Fit MeasureFit(const Mesh& mesh, const Convex& body)
+/// The room that the object belongs to, or the top of its file. A file such as a circle's holds all its rooms on
+/// one spot.
+const Object& RoomAround(const Object& object)
 {
-    const Object& prop = *mesh.object;
-    const float floor = prop.Position().y;
-    const float top = floor + Hero::height;
-    Extent drawn;
-    float widest = 0;
-    Fit fit;
-    const auto include = [&](const Vec3& point, bool isLow) {
-        if (!isLow)
-            fit.past = std::max(fit.past, MeasureGap(Convex::Sphere(point, 0), body).distance);
-        const Vec3 inBody = (point - body.center) * body.axes;
-        drawn.Include(inBody);
-        widest = std::max(widest, glm::length(Vec2{inBody.x, inBody.z}));
-    };
+    const Object* room = &object;
+    while (room->Parent() && !room->Get<Room>())
+        room = room->Parent().Get();
+    return *room;
+}
+
+/// A drawing's faces in the world, each as its corners. What can be seen through is left out.
+using Faces = std::vector<std::vector<Vec3>>;
+
+Faces FacesOf(const Mesh& mesh)
+{
+    Faces faces;
     for (const Geometry::Chunk& chunk : Bake(mesh.shapes).chunks) {
         auto corner = chunk.corners.begin();
         for (const Geometry::Face& face : chunk.faces) {
             std::vector<Vec3> corners;
             for (int i = 0; i < face.cornerCount; ++i)
-                corners.push_back(prop.ToWorld((corner++)->position));
-            if (chunk.seeThrough)
-                continue;
-            const bool isLow = std::ranges::max(corners, {}, &Vec3::y).y <= floor + Hero::step;
-            // Along an edge the reach is greatest at an end, so the ends of its part within the heights will do.
-            for (size_t i = 0; i < corners.size(); ++i) {
-                const auto [low, high] = std::minmax(corners[i], corners[(i + 1) % corners.size()],
-                                                     [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
-                const auto at = [&](float y) { return Lerp(low, high, (y - low.y) / (high.y - low.y)); };
-                if (high.y >= floor && low.y <= top) {
-                    include(low.y < floor ? at(floor) : low, isLow);
-                    include(high.y > top ? at(top) : high, isLow);
-                }
+                corners.push_back(mesh.object->ToWorld((corner++)->position));
+            if (!chunk.seeThrough)
+                faces.push_back(std::move(corners));
+        }
+    }
+    return faces;
+}
+
+/// The body as the hero meets it. The hero is an upright capsule, so a round body lower than the hero, as clutter's,
+/// stops it where the two touch at their sides: as a column of that radius would, up to the top of its head.
+Convex AsTheHeroMeetsIt(const Convex& body, float floor)
+{
+    constexpr float upright = 0.999f;
+    if (body.kind != Convex::Kind::Round || body.axes[1].y < upright)
+        return body;
+    const float bottom = body.center.y - body.halfSize.y;
+    const float top = std::max(body.center.y + body.halfSize.y, floor + Hero::height);
+    Convex column = body;
+    column.center.y = (bottom + top) / 2;
+    column.halfSize.y = (top - bottom) / 2;
+    return column;
+}
+
+Fit MeasureFit(const Faces& faces, float floor, const Convex& body)
+{
+    const float top = floor + Hero::height;
+    const Convex met = AsTheHeroMeetsIt(body, floor);
+    Extent drawn;
+    float widest = 0;
+    Fit fit;
+    const auto include = [&](const Vec3& point, bool isLow) {
+        if (!isLow)
+            fit.past = std::max(fit.past, MeasureGap(Convex::Sphere(point, 0), met).distance);
+        const Vec3 inBody = (point - body.center) * body.axes;
+        drawn.Include(inBody);
+        widest = std::max(widest, glm::length(Vec2{inBody.x, inBody.z}));
+    };
+    for (const std::vector<Vec3>& corners : faces) {
+        const bool isLow = std::ranges::max(corners, {}, &Vec3::y).y <= floor + Hero::step;
+        // Along an edge the reach is greatest at an end, so the ends of its part within the heights will do.
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto [low, high] = std::minmax(corners[i], corners[(i + 1) % corners.size()],
+                                                 [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+            const auto at = [&](float y) { return Lerp(low, high, (y - low.y) / (high.y - low.y)); };
+            if (high.y >= floor && low.y <= top) {
+                include(low.y < floor ? at(floor) : low, isLow);
+                include(high.y > top ? at(top) : high, isLow);
             }
         }
     }
@@ -292,57 +328,79 @@ Fit MeasureFit(const Mesh& mesh, const Convex& body)
     return fit;
 }
 
-/// Whether a round body stands in a run of wall, as the post at its end: it meets the wall at a character's height.
-bool StandsInWall(const Collider& body, const Convex& shape)
+/// What a room draws at a body that has no drawing of its own, as it draws urns or rubble at each of its `clutter`
+/// places: for each mesh of the room that puts a copy of a shape there, the faces that lie nearer to that copy than
+/// to the shape's other copies. Each is one of the looks that the place may show.
+std::vector<std::pair<const Mesh*, Faces>> DrawingsAt(const Collider& body, const Convex& shape)
 {
-    if (shape.kind != Convex::Kind::Round)
-        return false;
-    const Convex probe =
-        Convex::Sphere(WithY(shape.center, body.object->Position().y + Hero::step + shape.radius), shape.radius);
-    const Object* top = body.object.Get();
-    while (top->Parent())
-        top = top->Parent().Get();
-    bool meets = false;
-    top->ForEachInTree<BoxCollider>([&](const BoxCollider& wall) {
-        meets = meets || (wall.object != body.object && !wall.isTrigger &&
-                          wall.object->GetLayer() == Layer::Structure && Overlap(probe, wall.WorldShape()));
+    constexpr float samePlace = 0.01f;
+    const auto onFloor = [](const Vec3& point) { return WithY(point, 0); };
+    const Vec3 place = onFloor(shape.center);
+    std::vector<std::pair<const Mesh*, Faces>> drawings;
+    RoomAround(*body.object).ForEachInTree<Mesh>([&](const Mesh& mesh) {
+        for (const ModelShape& drawn : mesh.shapes.Shapes()) {
+            std::vector<Vec3> copies;
+            for (const Vec3& offset : drawn.places)
+                copies.push_back(onFloor(mesh.object->ToWorld(drawn.at + offset)));
+            const auto nearest = [&](const Vec3& point) {
+                return std::ranges::min(copies, {}, [&](const Vec3& copy) { return Distance(copy, point); });
+            };
+            if (copies.empty() || Distance(nearest(place), place) > samePlace)
+                continue;
+            Faces faces;
+            for (std::vector<Vec3>& face : FacesOf(mesh)) {
+                Vec3 middle{};
+                for (const Vec3& corner : face)
+                    middle += corner / static_cast<float>(face.size());
+                if (Distance(nearest(onFloor(middle)), place) <= samePlace)
+                    faces.push_back(std::move(face));
+            }
+            drawings.emplace_back(&mesh, std::move(faces));
+            return;
+        }
     });
-    return meets;
+    return drawings;
 }
 
-/// Each drawing is measured once for each way that it fits its body, at the first place that shows it. A post in a
-/// run of wall is left out: it is round inside a square drawing on purpose, so that whoever walks along the wall
-/// slides past it.
+/// Each drawing is measured once for each way that it fits its body, at the first place that shows it. A body without
+/// a drawing of its own is held to each of the looks that its room may draw there.
 void CheckPropBodies(Audit& audit)
 {
     constexpr float leeway = 0.1f;
     std::set<std::tuple<const void*, int, int>> measured;
     audit.ForEach<Collider>([&](const Collider& body) {
-        const Ref<Mesh> mesh = body.object->Get<Mesh>();
         const Layer layer = body.object->GetLayer();
-        if (body.isTrigger || !mesh || !mesh->shapes.Shared() || (layer != Layer::Default && layer != Layer::Structure))
+        if (body.isTrigger || (layer != Layer::Default && layer != Layer::Structure))
             return;
         const Convex shape = body.WorldShape();
         const bool isStoodOn = shape.Bounds().max.y <= body.object->Position().y + Hero::step;
-        if (isStoodOn || shape.kind == Convex::Kind::Ramp || StandsInWall(body, shape))
+        if (isStoodOn || shape.kind == Convex::Kind::Ramp)
             return;
-        const Fit fit = MeasureFit(*mesh, shape);
-        // Turned copies differ only in rounding.
-        const auto hundredths = [](float value) { return static_cast<int>(std::lround(value * 100)); };
-        if (!measured.emplace(mesh->shapes.Shared().get(), hundredths(fit.past), hundredths(fit.shortOf)).second)
-            return;
+        std::vector<std::pair<const Mesh*, Faces>> drawings;
+        if (const Ref<Mesh> own = body.object->Get<Mesh>())
+            drawings.emplace_back(own.Get(), own->shapes.Shared() ? FacesOf(*own) : Faces{});
+        else
+            drawings = DrawingsAt(body, shape);
 
-        const std::string place = audit.PlaceOf(body, dynamic_cast<const BoxCollider*>(&body) ? "size" : "radius");
-        audit.ExpectField(
-            fit.past <= leeway, *mesh, "shapes",
-            fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it: draw what stands "
-                        "higher than a step within the body, or widen the body",
-                        fit.past, place));
-        audit.ExpectField(
-            fit.shortOf <= leeway, *mesh, "shapes",
-            fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short of it: narrow the "
-                        "body, or draw out to it",
-                        place, fit.shortOf));
+        for (const auto& [mesh, faces] : drawings) {
+            if (faces.empty())
+                continue;
+            const Fit fit = MeasureFit(faces, body.object->Position().y, shape);
+            // Turned copies differ only in rounding.
+            const auto hundredths = [](float value) { return static_cast<int>(std::lround(value * 100)); };
+            if (!measured.emplace(mesh->shapes.Shared().get(), hundredths(fit.past), hundredths(fit.shortOf)).second)
+                continue;
+
+            const std::string place = audit.PlaceOf(body, dynamic_cast<const BoxCollider*>(&body) ? "size" : "radius");
+            audit.ExpectField(fit.past <= leeway, *mesh, "shapes",
+                              fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it: "
+                                          "draw what stands higher than a step within the body, or widen the body",
+                                          fit.past, place));
+            audit.ExpectField(fit.shortOf <= leeway, *mesh, "shapes",
+                              fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short "
+                                          "of it: narrow the body, or draw out to it",
+                                          place, fit.shortOf));
+        }
     });
 }
 

@@ -101,6 +101,8 @@ void Session::Frame(double seconds)
         frameListener(spent);
     ++frames;
     elapsed += seconds;
+    if (frameWatcher)
+        frameWatcher();
 }
 
 void Session::Wait(double seconds)

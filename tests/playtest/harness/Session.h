@@ -40,6 +40,7 @@ public:
 
     const SessionOptions options;
     std::function<void(double milliseconds)> frameListener; ///< Hears how long each frame took to simulate.
+    std::function<void()> frameWatcher;                     ///< Looks at each frame once it has run.
 
     /// Starts from a save that has the gear, weapon and language of the options. Throws when the game cannot start.
     explicit Session(const SessionOptions& options);

@@ -38,6 +38,16 @@ constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
 
 /// Two labels may touch by this much, in canvas units, as a shaken number does for a moment.
 constexpr float labelTouch = 3;
+/// A foe's label that is drawn and left out by turns more often than this within `blinkFrames` blinks. It may make way
+/// once and come back once; a third time in so short a while, and the player sees it flicker.
+constexpr size_t mostSwitches = 2;
+constexpr long blinkFrames = Session::framesPerSecond / 2;
+/// A foe's label hops when, within `hopFrames`, it is drawn at least `hopLength` canvas units from where it was and
+/// then again within `samePlace` of that place. Its place is taken off its own, so a foe that walks to and fro, or a
+/// number that floats up, moves no label.
+constexpr float hopLength = 8;
+constexpr float samePlace = 2;
+constexpr long hopFrames = Session::framesPerSecond / 2;
 // In units of the world
 constexpr float doorReach = 10;
 constexpr float oneDoor = 8;
@@ -212,12 +222,12 @@ bool Crosses(const Box& a, const Box& b, float by)
 using Label = std::pair<const Canvas*, Box>;
 
 /// What floats over the world and is drawn on the screen this frame, where it is drawn.
-std::vector<Label> LabelsInSight(const Camera& camera)
+std::vector<Label> LabelsInSight(const Mat4& worldToCanvas)
 {
     std::vector<Label> labels;
     for (const Canvas* canvas : Widgets::Get().canvases.All())
         if (canvas->space == CanvasSpace::World)
-            if (const Box box = WorldLabels::OnScreen(*canvas, camera);
+            if (const Box box = WorldLabels::OnScreen(*canvas, worldToCanvas);
                 !box.IsEmpty() && !box.Intersection(Canvas::ScreenBounds()).IsEmpty())
                 labels.emplace_back(canvas, box);
     return labels;
@@ -259,19 +269,51 @@ void CheckLabelsNearOwners(const WorldLabels& layout, const Camera& camera, std:
     }
 }
 
-void CheckLabels(std::vector<std::string>& problems)
+void CheckLabels(const ActionHud& hud, const Camera& camera, const Mat4& worldToCanvas,
+                 std::vector<std::string>& problems)
 {
-    const Ref<ActionHud> hud = Session::Hud();
-    const Ref<Camera> camera = Camera::Main();
-    if (!hud || hud->blockInput || !camera)
-        return;
-
-    const std::vector<Label> labels = LabelsInSight(*camera);
-    CheckLabelsApart(*hud, labels, problems);
-    if (const Ref<WorldLabels> layout = hud->object->Get<WorldLabels>()) {
-        CheckHeroInSight(*layout, *camera, labels, problems);
-        CheckLabelsNearOwners(*layout, *camera, labels, problems);
+    const std::vector<Label> labels = LabelsInSight(worldToCanvas);
+    CheckLabelsApart(hud, labels, problems);
+    if (const Ref<WorldLabels> layout = hud.object->Get<WorldLabels>()) {
+        CheckHeroInSight(*layout, camera, labels, problems);
+        CheckLabelsNearOwners(*layout, camera, labels, problems);
     }
+}
+
+/// The player looks for these most when it is hurt and the fight is thickest, so nothing may fade them.
+void CheckBarsHeld(const ActionHud& hud, std::vector<std::string>& problems)
+{
+    const auto check = [&](const Object& bar, std::string_view what) {
+        const Box seen = OnCanvas(bar, BoundsOf(bar)).Intersection(Canvas::ScreenBounds());
+        if (bar.IsActiveInScene() && !seen.IsEmpty() && Opacity::Of(bar) < 1)
+            problems.push_back(fmt::format("{} is drawn faint", what));
+    };
+    // The bars' frames, as the bars within them may be empty.
+    check(*hud.hpBars[1]->object->Parent(), "the hero's health bar");
+    check(*hud.limitBars[1]->object->Parent(), "the hero's gauge");
+    if (const TargetHpView& boss = *hud.bossHpView; boss.target && !boss.target->dead && boss.main)
+        check(*boss.main, "the boss's bar");
+}
+
+/// What a foe's label is called in a problem, so that each foe's counts once.
+std::string Whose(const Canvas& label, const Character& owner)
+{
+    const std::string said = LabelOf(label);
+    return said.starts_with("the bars") ? said : fmt::format("{} of {}", said, owner.object->Path());
+}
+
+/// Whether the newest of the places came back to one of the others after one at least `hopLength` from it.
+bool HopsBack(std::span<const std::pair<long, Vec2>> places)
+{
+    const Vec2 now = places.back().second;
+    bool away = false;
+    for (auto earlier = std::next(places.rbegin()); earlier != places.rend(); ++earlier) {
+        const float apart = glm::distance(earlier->second, now);
+        if (away && apart <= samePlace)
+            return true;
+        away = away || apart >= hopLength;
+    }
+    return false;
 }
 
 bool IsShown(const ExitMarker& marker)
@@ -280,6 +322,14 @@ bool IsShown(const ExitMarker& marker)
     marker.object->ForEachInTree<Canvas>(
         [&](const Canvas& canvas) { drawn = drawn || (canvas.IsRunning() && canvas.object->IsActiveInScene()); });
     return drawn;
+}
+
+bool IsWithin(const Object& object, const Object& tree)
+{
+    for (const Object* above = &object; above; above = above->Parent().Get())
+        if (above == &tree)
+            return true;
+    return false;
 }
 
 void CheckExits(std::vector<std::string>& problems)
@@ -293,29 +343,81 @@ void CheckExits(std::vector<std::string>& problems)
             if (gate && gate->IsActiveInScene())
                 shut.push_back(gate.Get());
 
+    // Those that run, rather than all in the level's tree: this looks at every frame.
     std::vector<Vec3> signs;
-    level->object->ForEachInTree<ExitMarker>([&](const ExitMarker& marker) {
-        if (!IsShown(marker))
-            return;
-        const Vec3 here = marker.sign->Position();
+    for (const ExitMarker* marker : ExitMarker::Running()) {
+        if (!marker || !IsWithin(*marker->object, *level->object) || !IsShown(*marker))
+            continue;
+        const Vec3 here = marker->sign->Position();
         const auto near = [&](const Vec3& there) { return LevelDistance(here, there) < doorReach; };
         for (const Object* gate : shut)
             if (near(gate->Position()))
                 problems.push_back(fmt::format("a sign points at the shut {}", gate->Path()));
         if (std::ranges::any_of(signs, [&](const Vec3& sign) { return LevelDistance(here, sign) < oneDoor; }))
-            problems.push_back(fmt::format("two signs stand at the way out of {}", marker.object->Path()));
+            problems.push_back(fmt::format("two signs stand at the way out of {}", marker->object->Path()));
         signs.push_back(here);
-    });
+    }
 }
 
 } // namespace
 
-std::vector<std::string> WorldProblems()
+WorldWatch::Findings WorldWatch::Look(long frame)
 {
-    std::vector<std::string> problems;
-    CheckLabels(problems);
-    CheckExits(problems);
-    return problems;
+    // What came before a gap in the frames, or before the game started again, says nothing of this one.
+    if (frame != lastFrame + 1)
+        tracks.clear();
+    lastFrame = frame;
+
+    Findings found;
+    const Ref<ActionHud> hud = Session::Hud();
+    const Ref<Camera> camera = Camera::Main();
+    if (hud && !hud->blockInput && camera) {
+        const Mat4 worldToCanvas = WorldLabels::WorldToCanvas(*camera);
+        CheckLabels(*hud, *camera, worldToCanvas, found.faults);
+        CheckBarsHeld(*hud, found.faults);
+        for (Canvas* canvas : Widgets::Get().canvases.All())
+            if (canvas->space == CanvasSpace::World)
+                Follow(*canvas, worldToCanvas, frame, found.unrest);
+    }
+    CheckExits(found.faults);
+    // A label that is no longer there has ended, as its foe died or its number floated away: that is no blink.
+    std::erase_if(tracks, [&](const auto& entry) { return entry.second.seen != frame; });
+    return found;
+}
+
+void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, std::vector<std::string>& unrest)
+{
+    const Ref<Character> owner = WorldLabels::OwnerOf(label);
+    if (!owner || owner == Session::Hero())
+        return;
+    Track& track = tracks[&label];
+    if (track.label.Get() != &label)
+        track = {.label = label};
+    track.seen = frame;
+
+    // A label left out is one that the layout found no place for. One that is neither drawn nor left out has faded,
+    // or its foe is out of sight, and has not been decided on.
+    const Box box = WorldLabels::OnScreen(label, worldToCanvas);
+    const Box screen = Canvas::ScreenBounds();
+    const bool drawn = !box.IsEmpty() && !box.Intersection(screen).IsEmpty();
+    if (!drawn && !label.crowdedOut)
+        return;
+
+    if (std::exchange(track.decided, true) && track.drawn != drawn)
+        track.switches.push_back(frame);
+    track.drawn = drawn;
+    std::erase_if(track.switches, [&](long switched) { return frame - switched >= blinkFrames; });
+    if (track.switches.size() > mostSwitches)
+        unrest.push_back(fmt::format("{} blinks", Whose(label, *owner)));
+    if (!drawn)
+        return;
+
+    track.places.emplace_back(frame, label.shift);
+    std::erase_if(track.places, [&](const auto& place) { return frame - place.first >= hopFrames; });
+    if (HopsBack(track.places))
+        unrest.push_back(fmt::format("{} hops back and forth", Whose(label, *owner)));
+    if (glm::distance(box.Intersection(screen).Size(), box.Size()) > tolerance)
+        unrest.push_back(fmt::format("{} runs off the screen", Whose(label, *owner)));
 }
 
 std::vector<std::string> LayoutProblems()

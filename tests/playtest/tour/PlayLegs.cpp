@@ -82,17 +82,19 @@ void ShowUltimate(Tour& tour, const std::string& screen)
 class Descent {
 public:
     explicit Descent(Tour& tour) : tour(tour) {}
+    ~Descent() { tour.session.frameWatcher = {}; }
 
     void PlayUntil(const std::function<bool()>& done)
     {
         const double deadline = tour.session.Seconds() + longestRun;
+        tour.session.frameWatcher = [this] { tour.Watch(fmt::format("circle-{}", Circle())); };
         while (!done()) {
             Tour::Require(tour.session.Seconds() < deadline, "the run to get somewhere");
             autopilot.Step();
-            tour.Watch(fmt::format("circle-{}", Circle()));
             VisitInterruptions();
             VisitFight();
         }
+        tour.session.frameWatcher = {};
         autopilot.LetGo();
     }
 

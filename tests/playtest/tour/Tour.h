@@ -4,6 +4,7 @@
 #include "harness/Hands.h"
 #include "harness/Report.h"
 #include "harness/Session.h"
+#include "tour/LayoutCheck.h"
 
 #include <set>
 
@@ -23,7 +24,8 @@ public:
     Report Walk(std::initializer_list<void (*)(Tour&)> legs);
 
     void Visit(std::string_view screen, double afterSeconds = settleTime);
-    /// Looks over what floats in the world in this frame of play, and takes a picture of the first few faults.
+    /// Looks over what floats in the world in this frame of play, and takes a picture of the first few faults. It is
+    /// to be called in every frame of the play that it looks over, as some faults show only from frame to frame.
     void Watch(std::string_view where);
     bool HasVisited(const std::string& screen) const { return screens.contains(screen); }
     static void Require(bool holds, std::string_view expectation);
@@ -43,6 +45,8 @@ public:
 private:
     std::set<std::string> screens;
     std::set<std::string> problems;
+    std::set<std::string> unrest; ///< Counted, but no cause for the tour to fail while a crowd's layout allows it.
+    WorldWatch watch;
     int faultsPictured = 0;
 };
 
