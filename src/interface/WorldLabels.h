@@ -26,7 +26,7 @@ public:
     float reach = 24;
     float ringRadius = 1.15f;  ///< Of the ring at the hero's feet, in world units; foes' labels keep clear of it too.
     float legibleScale = 0.8f; ///< The fewest pixels to a canvas unit at which characters' labels are drawn.
-    float leftOutTime = 0.5f;  ///< Seconds for which a label that found no place stays out before it looks again.
+    float leftOutTime = 0.5f;  ///< Seconds for which a drawn label that lost its place stays out before it looks again.
     float settleTime = 0.75f;  ///< Seconds for which a label's own place stays free before it goes back there.
 
     DATA_FIELDS(panels, margin, lineGap, reach, ringRadius, legibleScale, leftOutTime, settleTime)
