@@ -256,6 +256,7 @@ TEST_F(LocalSave, PlainNumberOfAnotherTypeReadsAsThatNumber)
     } cases[] = {
         {"Resource_1", "7636", [] { return Wallet().Get(Currency::Coin) == 7636; }},
         {"Resource_1", 7636.0, [] { return Wallet().Get(Currency::Coin) == 7636; }},
+        {"Resource_1", " +7636", [] { return Wallet().Get(Currency::Coin) == 7636; }},
         {"ItemData_Rank_1", "3", [] { return Axe().rank == 3; }},
         {"Play_Time", "5400", [] { return Data().play_time == 5400; }},
         {"Play_Time", 5400, [] { return Data().play_time == 5400; }},
