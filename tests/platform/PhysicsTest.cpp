@@ -422,4 +422,37 @@ TEST_F(Walking, KeepsHalfItsPaceAlongAWallRoundTheRoundPostAtItsEnd)
         }
 }
 
+TEST_F(Walking, StandsStillInTheCornerOfASlantingWallThatItPressesInto)
+{
+    // A straight wall runs to the corner at the origin, where a slanting one leads on into the room, as rooms that bend
+    // lay them. Pressed into the corner more steeply than the slanting wall leads away, the walker stands there: it
+    // neither slides out along one wall nor back along the other.
+    for (const float slant : {30.0f, 45.0f, 60.0f}) {
+        const float turn = 90 - slant;
+        const Vec3 across{std::cos(glm::radians(turn)), 0, -std::sin(glm::radians(turn))};
+        const Vec3 along{std::sin(glm::radians(turn)), 0, std::cos(glm::radians(turn))};
+        const Vec3 centre = across * 0.5f + along * 10.0f;
+        const Ref<Object> scenery = Spawn(fmt::format(
+            "{{children: {{straight: {{BoxCollider: {{size: [20, 9, 1]}}, position: [-10, 0, -0.5], layer: Structure}}, "
+            "slanting: {{BoxCollider: {{size: [1, 9, 20]}}, position: [{}, 0, {}], rotation: [0, {}, 0], "
+            "layer: Structure}}}}}}",
+            centre.x, centre.z, turn));
+        for (float angle = 95 - slant; angle < 90; angle += 5) {
+            SCOPED_TRACE(fmt::format("{} degrees into a wall slanting by {}", angle, slant));
+            const auto walker = SpawnWalker({-3, 0, 0.6f});
+            const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, -std::sin(glm::radians(angle))} * (10.0f / 60);
+            int backward = 0;
+            for (int frame = 0; frame < 240; ++frame) {
+                const Vec3 before = Feet(walker);
+                Walk(walker, way, 1);
+                backward += glm::dot(Feet(walker) - before, way) < -0.001f;
+            }
+            EXPECT_EQ(backward, 0);
+            EXPECT_LT(Distance(Feet(walker), {0, 0, 0}), 0.7f);
+            Destroy(walker->object);
+        }
+        Destroy(scenery);
+    }
+}
+
 } // namespace

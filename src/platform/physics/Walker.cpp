@@ -253,10 +253,14 @@ bool Walker::Slide(const Vec3& offset)
 /// end of a single wall, even where that leads a little against its way. The other wall is the one that this stride
 /// has just slid along, or else one that the way presses into just beyond, which the post juts out of. Held against
 /// that wall, a walker meets the post and is pushed off the wall by a hair, and each slide round the post takes it a
-/// little farther off, so the wall is looked for as far as the walker is wide, however short its step.
+/// little farther off, so the wall is looked for as far as the walker is wide, however short its step. A flat wall met
+/// after another is a corner inside the room, which a walker pressing into it stands in: taken round it, it would slide
+/// out along the one wall and back along the other by turns.
 std::optional<Vec3> Walker::WayRound(const Vec3& way, const Vec3& wall, const Body& body,
                                      const Vec3& wallSlidAlong) const
 {
+    if (body.shape.kind != Convex::Kind::Round)
+        return std::nullopt;
     const Vec3 slid = Along(way, wall);
     Vec3 other = IsWall(body) ? wallSlidAlong : Vec3{};
     if (IsZero(other) && glm::length(slid) < mostlyBlocked * glm::length(way)) {
