@@ -5,11 +5,11 @@
 #include "platform/storage/Preferences.h"
 
 #include <charconv>
+#include <set>
 
 namespace {
 
 constexpr int savedResourceCount = 6; // The format has room for two currencies that do not exist.
-constexpr int mostRecords = 10'000;   // Far more than any catalogue holds.
 constexpr float playTimeInterval = 15;
 
 /// The number of the item record that a key with that prefix belongs to, when it is one that the game writes.
@@ -18,27 +18,20 @@ std::optional<int> RecordNumber(std::string_view key, std::string_view prefix)
     key.remove_prefix(prefix.size());
     int number = -1;
     std::from_chars(key.data(), key.data() + key.size(), number);
-    if (number < 0 || number >= mostRecords || std::to_string(number) != key)
+    if (number < 0 || std::to_string(number) != key)
         return std::nullopt;
     return number;
 }
 
-/// How many item records the save holds, whatever its count says: up to the last that has any of its keys.
-int HeldRecords(const Preferences& store)
+/// The numbers of the item records that the save holds, whatever its count says: each that has any of its keys.
+std::set<int> HeldRecords(const Preferences& store)
 {
-    int held = 0;
+    std::set<int> held;
     for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
         for (const std::string& key : store.KeysStartingWith(prefix))
             if (const std::optional<int> number = RecordNumber(key, prefix))
-                held = std::max(held, *number + 1);
+                held.insert(*number);
     return held;
-}
-
-bool HoldsRecord(const Preferences& store, int record)
-{
-    return std::ranges::any_of(SaveKey::itemRecordPrefixes, [&](std::string_view prefix) {
-        return store.HasKey(SaveKey::ItemRecord(prefix, record));
-    });
 }
 
 /// Every spend checks the balance first, so an amount below zero is none that the game wrote, here or elsewhere.
@@ -90,9 +83,10 @@ void GameData::SaveItemData() const
     }
 
     // A save that held more records than it counted, or a gap among them, leaves some behind that would be read again.
-    for (int i = count, held = HeldRecords(store); i < held; ++i)
-        for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
-            store.DeleteKey(SaveKey::ItemRecord(prefix, i));
+    for (const int i : HeldRecords(store))
+        if (i >= count)
+            for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
+                store.DeleteKey(SaveKey::ItemRecord(prefix, i));
 }
 
 void GameData::LoadGame()
@@ -119,16 +113,17 @@ void GameData::LoadGame()
 void GameData::LoadItemData()
 {
     const Preferences& store = Preferences::Get();
-    const int held = HeldRecords(store);
-    if (const int count = store.GetInt(SaveKey::recordCount); count != held)
+    const std::set<int> held = HeldRecords(store);
+    if (const int count = store.GetInt(SaveKey::recordCount); count != std::ssize(held))
         Log::Warning("The saved {} of {} is not the {} records that the save holds, and all of those are read.",
-                     SaveKey::recordCount, count, held);
+                     SaveKey::recordCount, count, held.size());
+    // The next save numbers them afresh from 0.
+    if (!held.empty() && *held.rbegin() >= std::ssize(held))
+        Log::Warning("The saved item records leave gaps among their numbers, which run up to {}, and all are read.",
+                     *held.rbegin());
 
     absentItemData.clear();
-    for (int i = 0; i < held; ++i) {
-        if (!HoldsRecord(store, i))
-            continue;
-
+    for (const int i : held) {
         Item_Data saved{store.GetString(SaveKey::ItemId(i)), store.GetInt(SaveKey::ItemRank(i)),
                         store.GetString(SaveKey::ItemUpgradeTime(i))};
         // A template that fails to load, as a modder's may, must not cost the player that item for good, and a record

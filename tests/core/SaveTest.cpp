@@ -256,6 +256,7 @@ TEST_F(LocalSave, PlainNumberOfAnotherTypeReadsAsThatNumber)
     } cases[] = {
         {"Resource_1", "7636", [] { return Wallet().Get(Currency::Coin) == 7636; }},
         {"Resource_1", 7636.0, [] { return Wallet().Get(Currency::Coin) == 7636; }},
+        {"Resource_1", " +7636", [] { return Wallet().Get(Currency::Coin) == 7636; }},
         {"ItemData_Rank_1", "3", [] { return Axe().rank == 3; }},
         {"Play_Time", "5400", [] { return Data().play_time == 5400; }},
         {"Play_Time", 5400, [] { return Data().play_time == 5400; }},
@@ -300,6 +301,29 @@ TEST_F(LocalSave, RecordsThatTheCountMissesOrThatLostTheirNameAreKept)
             EXPECT_EQ(StoredRank("achgh"), 2);
         }
         EXPECT_GT(Logged(c.warning), warningsBefore);
+    }
+}
+
+TEST_F(LocalSave, RecordWithAFarNumberIsReadAndNumberedAfresh)
+{
+    for (const int number : {20, 20'000, INT_MAX}) {
+        SCOPED_TRACE(number);
+        SaveWith(SaveKey::ItemRank(1), 2);
+        Store().SetString(SaveKey::ItemId(number), Store().GetString(SaveKey::ItemId(1)));
+        Store().SetInt(SaveKey::ItemRank(number), Store().GetInt(SaveKey::ItemRank(1)));
+        Store().SetString(SaveKey::ItemUpgradeTime(number), Store().GetString(SaveKey::ItemUpgradeTime(1)));
+        for (const std::string_view prefix : SaveKey::itemRecordPrefixes)
+            Store().DeleteKey(SaveKey::ItemRecord(prefix, 1));
+
+        const std::string warning = fmt::format("gaps among their numbers, which run up to {}", number);
+        const int warningsBefore = Logged(warning);
+        Relaunch();
+        EXPECT_EQ(Axe().rank, 2);
+        Data().SaveGame();
+        EXPECT_EQ(Store().GetInt("Data_Length"), 10);
+        EXPECT_EQ(StoredRank("axe"), 2);
+        EXPECT_FALSE(Store().HasKey(SaveKey::ItemId(number)));
+        EXPECT_GT(Logged(warning), warningsBefore);
     }
 }
 

@@ -422,4 +422,54 @@ TEST_F(Walking, KeepsHalfItsPaceAlongAWallRoundTheRoundPostAtItsEnd)
         }
 }
 
+TEST_F(Walking, StandsStillInACornerThatItPressesInto)
+{
+    // A straight wall runs to a corner at the origin, where another leads on into the room: a slanting one, as rooms
+    // that bend lay them, or one at right angles beyond a round post, as where a room's walls meet. Pressed
+    // into the corner more steeply than the other wall leads away, the walker stands there: it neither slides out
+    // along one wall nor back along the other.
+    const char* straight = "straight: {BoxCollider: {size: [20, 9, 1.2]}, position: [-10, 0, -0.6], layer: Structure}";
+    const auto slanting = [](float slant) {
+        const float turn = 90 - slant;
+        const Vec3 across{std::cos(glm::radians(turn)), 0, -std::sin(glm::radians(turn))};
+        const Vec3 along{std::sin(glm::radians(turn)), 0, std::cos(glm::radians(turn))};
+        const Vec3 centre = across * 0.5f + along * 10.0f;
+        return fmt::format(
+            "slanting: {{BoxCollider: {{size: [1, 9, 20]}}, position: [{}, 0, {}], rotation: [0, {}, 0], "
+            "layer: Structure}}",
+            centre.x, centre.z, turn);
+    };
+    const std::string postAndWall = "post: {CapsuleCollider: {radius: 0.85, height: 10, center: [0, 4, 0]}, layer: "
+                                    "Structure}, across: {BoxCollider: {size: [1.2, 9, 20]}, position: [0.6, 0, 10], "
+                                    "layer: Structure}";
+    const struct {
+        std::string name, parts;
+        float steepest, reach;
+    } corners[] = {
+        {"a wall slanting by 30", slanting(30), 65, 0.7f},
+        {"a wall slanting by 45", slanting(45), 50, 0.7f},
+        {"a wall slanting by 60", slanting(60), 35, 0.7f},
+        {"a post between two walls", postAndWall, 5, 1.5f},
+    };
+    for (const auto& corner : corners) {
+        const Ref<Object> scenery = Spawn(fmt::format("{{children: {{{}, {}}}}}", straight, corner.parts));
+        for (float angle = corner.steepest; angle < 90; angle += 5)
+            for (const float speed : {4, 10, 25}) {
+                SCOPED_TRACE(fmt::format("{} degrees into {} at a pace of {}", angle, corner.name, speed));
+                const auto walker = SpawnWalker({-2, 0, 0.8f}, 0.6f);
+                const Vec3 way = Vec3{std::cos(glm::radians(angle)), 0, -std::sin(glm::radians(angle))} * speed / 60.0f;
+                float restless = 0; // How far it goes in the last two seconds, when it has long reached the corner.
+                for (int frame = 0; frame < 480; ++frame) {
+                    const Vec3 before = Feet(walker);
+                    Walk(walker, way, 1);
+                    restless += frame >= 360 ? Distance(Feet(walker), before) : 0;
+                }
+                EXPECT_LT(restless, 0.1f);
+                EXPECT_LT(Distance(Feet(walker), {0, 0, 0}), corner.reach);
+                Destroy(walker->object);
+            }
+        Destroy(scenery);
+    }
+}
+
 } // namespace

@@ -112,7 +112,11 @@ TEST_F(Storage, NumberReadsAsTheTypeAskedForAndIsWrittenBackAsItWas)
         {"99999999999", INT_MAX, 1e11f, "99999999999", "of 99999999999 is beyond what the game holds"},
         {"-1e300", INT_MIN, -FLT_MAX, "-1e+300", "of -1e+300 is beyond what the game holds"},
         {"0.5", 0, 0.5f, "0.5", "is no whole number"},
-        {"' 7'", 0, NAN, " 7", "is no whole number"},
+        {"' 7 '", 7, 7, " 7 ", nullptr},
+        {"'+7'", 7, 7, "+7", nullptr},
+        {"'+-7'", 0, NAN, "+-7", "is no whole number"},
+        {"'7 coins'", 0, NAN, "7 coins", "is no whole number"},
+        {"'0x1D'", 0, NAN, "0x1D", "is no whole number"},
         {"'nan'", 0, NAN, "nan", "is no whole number"},
     };
     std::vector<std::string> rows;

@@ -236,7 +236,7 @@ bool Walker::Slide(const Vec3& offset)
 
         metStep = metStep || (IsWall(*contact->body) && isLow);
         const Vec3 wall = Normalized(Level(normal));
-        const auto round = WayRound(left, wall, *contact->body, wallSlidAlong);
+        const auto round = WayRound(left, offset, wall, *contact->body, wallSlidAlong);
         left = round.value_or(Along(left, wall));
         const bool turnsBack = !round && glm::dot(left, offset) <= 0;
         if (turnsBack || glm::dot(left, lastWall) < -skin * glm::length(left))
@@ -250,13 +250,18 @@ bool Walker::Slide(const Vec3& offset)
 /// Where the wall met is a round post at the end of another wall, the way round it. The post's flank faces the way
 /// nearly head on, and the bare slide along it would leave a quarter of the pace or less for the frames that it takes
 /// to come round. So the walker goes round at the pace at which it slides along the other wall, as round the rounded
-/// end of a single wall, even where that leads a little against its way. The other wall is the one that this stride
-/// has just slid along, or else one that the way presses into just beyond, which the post juts out of. Held against
-/// that wall, a walker meets the post and is pushed off the wall by a hair, and each slide round the post takes it a
-/// little farther off, so the wall is looked for as far as the walker is wide, however short its step.
-std::optional<Vec3> Walker::WayRound(const Vec3& way, const Vec3& wall, const Body& body,
+/// end of a single wall, even where that leads a little against the way that it was asked to go, but no more. The
+/// other wall is the one that this stride has just slid along, or else one that the way presses into just beyond,
+/// which the post juts out of. Held against that wall, a walker meets the post and is pushed off the wall by a hair,
+/// and each slide round the post takes it a little farther off, so the wall is looked for as far as the walker is
+/// wide, however short its step. Where the walker presses into a corner inside the room, at a post between two walls
+/// or where a flat wall meets another, it stands there: taken round, it would slide out of the corner along one wall
+/// and back into it along the other by turns.
+std::optional<Vec3> Walker::WayRound(const Vec3& way, const Vec3& asked, const Vec3& wall, const Body& body,
                                      const Vec3& wallSlidAlong) const
 {
+    if (body.shape.kind != Convex::Kind::Round)
+        return std::nullopt;
     const Vec3 slid = Along(way, wall);
     Vec3 other = IsWall(body) ? wallSlidAlong : Vec3{};
     if (IsZero(other) && glm::length(slid) < mostlyBlocked * glm::length(way)) {
@@ -269,8 +274,8 @@ std::optional<Vec3> Walker::WayRound(const Vec3& way, const Vec3& wall, const Bo
         return std::nullopt;
     const Vec3 alongOther = Along(way, other);
     const Vec3 around = Normalized(Along(alongOther, wall)) * glm::length(alongOther);
-    const bool leadsOn =
-        glm::dot(around, other) >= 0 && glm::dot(around, way) >= leastAhead * glm::length(around) * glm::length(way);
+    const bool leadsOn = glm::dot(around, other) >= 0 &&
+                         glm::dot(around, asked) >= leastAhead * glm::length(around) * glm::length(asked);
     if (glm::length(around) <= glm::length(slid) || !leadsOn)
         return std::nullopt;
     return around;

@@ -42,7 +42,8 @@ private:
 
     void Stride(const Vec3& offset);
     bool Slide(const Vec3& offset);
-    std::optional<Vec3> WayRound(const Vec3& way, const Vec3& wall, const Body& body, const Vec3& wallSlidAlong) const;
+    std::optional<Vec3> WayRound(const Vec3& way, const Vec3& asked, const Vec3& wall, const Body& body,
+                                 const Vec3& wallSlidAlong) const;
     bool StepUp(const Vec3& offset);
     void MoveVertically(float rise);
     void Land(float depth);

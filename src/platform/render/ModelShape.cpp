@@ -102,6 +102,8 @@ void ModelShape::List::ReadData(const DataNode& node, DataReader& reader)
     const DataNode& list = Content::Include(node);
     const OpenList open{list, node};
     reader.Read(shapes, list);
+    if (&list != &node && list.file)
+        file = *list.file;
 }
 
 void ModelShape::ReadData(const DataNode& node, DataReader& reader)

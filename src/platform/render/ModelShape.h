@@ -73,6 +73,7 @@ struct ModelShape {
     /// Shapes written in place, or the path of a file that lists them.
     struct List {
         std::vector<ModelShape> shapes;
+        std::string file; ///< That lists them, or empty where they are written in place.
 
         void ReadData(const DataNode& node, DataReader& reader);
     };

@@ -1,5 +1,6 @@
 #include "platform/scene/PlainText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -70,6 +71,12 @@ std::string MendText(std::string_view text)
 
 std::optional<double> PlainNumber(std::string_view text)
 {
+    // Blanks around the number and a plus sign before it, as a hand or another tool may write it, leave it as plain.
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))

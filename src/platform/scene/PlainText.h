@@ -12,5 +12,6 @@ size_t PlainTextLength(std::string_view text);
 /// The text with each byte that is not such text read as the replacement character.
 std::string MendText(std::string_view text);
 
-/// The number that a text plainly is, such as "7636", "-2" or "7636.0", or nothing when anything else is in it.
+/// The number that a text plainly is, such as "7636", "-2", "7636.0", "+7636" or " 7636 ", or nothing when anything
+/// else is in it.
 std::optional<double> PlainNumber(std::string_view text);

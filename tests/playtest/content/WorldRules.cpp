@@ -328,15 +328,22 @@ Fit MeasureFit(const Faces& faces, float floor, const Convex& body)
     return fit;
 }
 
+/// What one mesh draws at a body.
+struct Drawing {
+    const Mesh* mesh = nullptr;
+    Faces faces;
+    std::string_view file; ///< Of the shapes that the mesh puts there, where they are not written in the mesh itself.
+};
+
 /// What a room draws at a body that has no drawing of its own, as it draws urns or rubble at each of its `clutter`
 /// places: for each mesh of the room that puts a copy of a shape there, the faces that lie nearer to that copy than
 /// to the shape's other copies. Each is one of the looks that the place may show.
-std::vector<std::pair<const Mesh*, Faces>> DrawingsAt(const Collider& body, const Convex& shape)
+std::vector<Drawing> DrawingsAt(const Collider& body, const Convex& shape)
 {
     constexpr float samePlace = 0.01f;
     const auto onFloor = [](const Vec3& point) { return WithY(point, 0); };
     const Vec3 place = onFloor(shape.center);
-    std::vector<std::pair<const Mesh*, Faces>> drawings;
+    std::vector<Drawing> drawings;
     RoomAround(*body.object).ForEachInTree<Mesh>([&](const Mesh& mesh) {
         for (const ModelShape& drawn : mesh.shapes.Shapes()) {
             std::vector<Vec3> copies;
@@ -355,7 +362,7 @@ std::vector<std::pair<const Mesh*, Faces>> DrawingsAt(const Collider& body, cons
                 if (Distance(nearest(onFloor(middle)), place) <= samePlace)
                     faces.push_back(std::move(face));
             }
-            drawings.emplace_back(&mesh, std::move(faces));
+            drawings.push_back({&mesh, std::move(faces), drawn.group.file});
             return;
         }
     });
@@ -376,13 +383,13 @@ void CheckPropBodies(Audit& audit)
         const bool isStoodOn = shape.Bounds().max.y <= body.object->Position().y + Hero::step;
         if (isStoodOn || shape.kind == Convex::Kind::Ramp)
             return;
-        std::vector<std::pair<const Mesh*, Faces>> drawings;
+        std::vector<Drawing> drawings;
         if (const Ref<Mesh> own = body.object->Get<Mesh>())
-            drawings.emplace_back(own.Get(), own->shapes.Shared() ? FacesOf(*own) : Faces{});
+            drawings.push_back({own.Get(), own->shapes.Shared() ? FacesOf(*own) : Faces{}});
         else
             drawings = DrawingsAt(body, shape);
 
-        for (const auto& [mesh, faces] : drawings) {
+        for (const auto& [mesh, faces, file] : drawings) {
             if (faces.empty())
                 continue;
             const Fit fit = MeasureFit(faces, body.object->Position().y, shape);
@@ -392,14 +399,15 @@ void CheckPropBodies(Audit& audit)
                 continue;
 
             const std::string place = audit.PlaceOf(body, dynamic_cast<const BoxCollider*>(&body) ? "size" : "radius");
+            const std::string drawn = file.empty() ? "is drawn" : fmt::format("{} draws there", file);
             audit.ExpectField(fit.past <= leeway, *mesh, "shapes",
-                              fmt::format("what is drawn reaches {:.2f} past the body ({}), so the hero walks into it: "
-                                          "draw what stands higher than a step within the body, or widen the body",
-                                          fit.past, place));
+                              fmt::format("what {} reaches {:.2f} past the body ({}), so the hero walks into it: draw "
+                                          "what stands higher than a step within the body, or widen the body",
+                                          drawn, fit.past, place));
             audit.ExpectField(fit.shortOf <= leeway, *mesh, "shapes",
-                              fmt::format("the body ({}) reaches {:.2f} beyond what is drawn, so the hero stops short "
-                                          "of it: narrow the body, or draw out to it",
-                                          place, fit.shortOf));
+                              fmt::format("the body ({}) reaches {:.2f} beyond what {}, so the hero stops short of it: "
+                                          "narrow the body, or draw out to it",
+                                          place, fit.shortOf, drawn));
         }
     });
 }
