@@ -224,6 +224,7 @@ TEST_F(Templates, BrokenFileNamesFileLineAndField)
         {"let: {size: 1, sise: 2}\nscale: =size", "broken.yaml:1: sise: nothing reads '=sise'"},
         {"children:\n  shell: {base: shot, let: {glow: ffffff, radius: 1, raduis: 2}}",
          "broken.yaml:2: raduis: nothing reads '=raduis'"},
+        {"Probe:\n\tnumber: 1", "broken.yaml:2: a tab in the indentation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaml);
