@@ -221,6 +221,10 @@ TEST_F(Templates, BrokenFileNamesFileLineAndField)
         {"children:\n  yard:\n    base: mortar",
          "broken.yaml:3: base: no 'let' gives a value for '=glow', which shot.yaml:1 needs for tint, by way of "
          "mortar.yaml:1"},
+        {"let: {size: 1, sise: 2}\nscale: =size", "broken.yaml:1: sise: nothing reads '=sise'"},
+        {"children:\n  shell: {base: shot, let: {glow: ffffff, radius: 1, raduis: 2}}",
+         "broken.yaml:2: raduis: nothing reads '=raduis'"},
+        {"Probe:\n\tnumber: 1", "broken.yaml:2: a tab in the indentation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaml);
@@ -229,6 +233,13 @@ TEST_F(Templates, BrokenFileNamesFileLineAndField)
         EXPECT_FALSE(Content::Load("broken"));
         EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(c.message)));
     }
+}
+
+TEST_F(Templates, ABaseMayOfferVariablesThatNotAllWhoTakeItInRead)
+{
+    // As an element offers the sound of a cast to every kind of foe, whether it casts or not.
+    Write("element", "let: {glow: ffffff, castSound: hiss}\nProbe: {tint: =glow}");
+    EXPECT_EQ(Spawn("{base: element, let: {glow: 0000ff}}")->Get<Probe>()->tint, (Color{0, 0, 1, 1}));
 }
 
 TEST_F(Templates, BytesThatAreNoTextAreNamedByFileAndLine)

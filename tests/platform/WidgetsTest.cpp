@@ -295,6 +295,40 @@ TEST_F(Screens, TextWrapsThenShrinksThenOverflows)
     }
 }
 
+TEST_F(Screens, SizesThatCannotBeDrawnAreRefusedAtFileAndLine)
+{
+    const auto picture = [](std::string_view sides) {
+        return fmt::format(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"\n  {}>\n  <rect width=\"8\" height=\"8\"/>\n</svg>", sides);
+    };
+    Write("tall.svg", picture(R"(width="128" height="3e38")"));
+    Write("thin.svg", picture(R"(width="1e-9" height="8")"));
+    Write("plain.svg", picture(R"(width="8" height="8")"));
+    Write("framed.svg", picture(R"(width="32" height="16" data-border="9")"));
+    const struct {
+        const char *yaml, *message; ///< No message for what can be drawn.
+    } cases[] = {
+        {"children:\n  ring: {Image: {sprite: tall}}",
+         "huge.yaml:2: sprite: 'tall' states a height of '3e38' (tall.svg:2)"},
+        {"Image: {sprite: thin}", "huge.yaml:1: sprite: 'thin' states a width of '1e-9' (thin.svg:2)"},
+        {"Image: {sprite: framed}", "huge.yaml:1: sprite: 'framed' states a border of '9' (framed.svg:2)"},
+        {"scale: 999999\nCanvas: {space: world}", "huge.yaml:2: Canvas: a canvas in the world at a scale of 999999"},
+        {"scale: 40\nchildren: {label: {scale: [0.5, -0.5, 0.5], Canvas: {space: world}}}",
+         "huge.yaml:2: Canvas: a canvas in the world at a scale of 20"},
+        {"scale: 0.025\nCanvas: {space: world}\nchildren: {ring: {Image: {sprite: plain}}}", nullptr},
+        {"scale: 999999\nCanvas: {}", nullptr}, // It fills the screen whatever its scale.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yaml);
+        Restart();
+        Write("huge", c.yaml);
+        EXPECT_EQ(static_cast<bool>(Content::Load("huge")), !c.message);
+        if (c.message) {
+            EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr(c.message)));
+        }
+    }
+}
+
 TEST_F(Screens, UnseenWidgetsAreNotDrawnAndTheRestShareABatch)
 {
     Show(R"(

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -67,6 +68,16 @@ public:
         target.files.push_back(top.file);
         Apply(target, top, true);
         openFiles.pop_back();
+    }
+
+    /// A variable that is given to what an object takes in, and that nothing there reads, is most likely misspelt, and
+    /// the default that it was meant to replace holds unseen. The `let` at the top of a file that is taken in only
+    /// offers defaults, which the files that take it in need not all use.
+    void RequireEveryGivenVariableRead() const
+    {
+        for (const DataNode* variable : given)
+            if (!read.contains(variable->key))
+                variable->Fail(fmt::format("nothing reads '={}'", variable->key));
     }
 
 private:
@@ -139,9 +150,13 @@ private:
     /// At the top of a file the values are defaults, which give way to whoever uses the file.
     void Declare(const DataNode& let, bool asDefaults)
     {
-        for (const DataNode& variable : let.Map())
+        const bool offersOnly = asDefaults && openFiles.size() > 1;
+        for (const DataNode& variable : let.Map()) {
+            if (!offersOnly)
+                given.push_back(&variable);
             if (!asDefaults || !Lookup(variable.key))
                 variables.push_back(Substitute(variable));
+        }
     }
 
     const DataNode* Lookup(std::string_view name) const
@@ -150,7 +165,7 @@ private:
         return found == variables.rend() ? nullptr : &*found;
     }
 
-    DataNode Substitute(DataNode node) const
+    DataNode Substitute(DataNode node)
     {
         if (node.IsScalar() && !node.quoted && node.text.starts_with('='))
             return ValueOf(node);
@@ -159,12 +174,13 @@ private:
         return node;
     }
 
-    DataNode ValueOf(const DataNode& use) const
+    DataNode ValueOf(const DataNode& use)
     {
         const size_t slash = std::min(use.text.find('/'), use.text.size());
         const DataNode* variable = Lookup(use.text.substr(1, slash - 1));
         if (!variable)
             FailForLackOf(use);
+        read.insert(variable->key);
 
         // The value keeps the file and line of its `let`. It takes the name of the field that it fills, except in a
         // base, where the variable's own name tells more than the word "base" on a line that does not have it.
@@ -196,6 +212,8 @@ private:
     }
 
     std::vector<DataNode> variables;
+    std::vector<const DataNode*> given; ///< The entries of each `let` that gives rather than offers.
+    std::set<std::string_view, std::less<>> read;
     std::vector<const DataNode*> derivations; ///< The `base` values that led to the file being applied.
     std::vector<const std::string*> openFiles;
     int objectCount = 0;
@@ -267,7 +285,9 @@ Object& BuildTemplate(std::string_view path)
 {
     Blueprint blueprint;
     blueprint.name = path.substr(path.rfind('/') + 1);
-    Expander{}.ApplyFile(blueprint, Content::Document(path));
+    Expander expander;
+    expander.ApplyFile(blueprint, Content::Document(path));
+    expander.RequireEveryGivenVariableRead();
 
     // All objects and components exist before any field is read, so a reference may point anywhere in the tree.
     BuildObjects(blueprint, nullptr);

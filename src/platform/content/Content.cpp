@@ -38,13 +38,16 @@ fs::path FindBelow(fs::path place, const fs::path& relative)
     return fs::is_regular_file(place) ? place : fs::path{};
 }
 
+/// Also keeps the message in `fault`, when given.
 template <class Read>
-auto ReportingErrors(Read&& read) -> decltype(read())
+auto ReportingErrors(Read&& read, std::string* fault = nullptr) -> decltype(read())
 {
     try {
         return read();
     } catch (const ContentError& error) {
         Log::Fault("{}", error.what());
+        if (fault)
+            *fault = error.what();
         return {};
     }
 }
@@ -67,8 +70,12 @@ Ref<Object> Content::Load(std::string_view path)
 
     // The entry under the lower-case path joins the spellings; the other saves the next caller that detour.
     const auto [entry, isNew] = templates.try_emplace(Lowercase(path));
-    if (isNew)
-        entry->second = ReportingErrors([&] { return Ref<Object>{BuildTemplate(path)}; });
+    if (isNew) {
+        std::string fault;
+        entry->second = ReportingErrors([&] { return Ref<Object>{BuildTemplate(path)}; }, &fault);
+        if (!fault.empty())
+            Get().faults.emplace(entry->first, std::move(fault));
+    }
     return templates[std::string{path}] = entry->second;
 }
 
@@ -119,6 +126,13 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
                 paths.insert(entry.path().lexically_relative(top).replace_extension());
     }
     return {paths.begin(), paths.end()};
+}
+
+std::string_view Content::FaultOf(std::string_view path)
+{
+    const auto& faults = Get().faults;
+    const auto found = faults.find(Lowercase(path));
+    return found == faults.end() ? std::string_view{} : found->second;
 }
 
 bool Content::HasSought(std::string_view path, std::string_view extension) const

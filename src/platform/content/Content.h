@@ -56,6 +56,8 @@ public:
     // What has been asked for so far, which tells the files that nothing uses.
     bool HasSought(std::string_view path, std::string_view extension) const;
     bool HasBuilt(std::string_view path) const; ///< As a template in its own right, not just as a base or a part.
+    /// Why the template of that path could not be built, or empty when it could or has not been asked for.
+    static std::string_view FaultOf(std::string_view path);
 
     ComponentRegistry& Registry() { return *registry; }
 
@@ -82,6 +84,7 @@ private:
     std::map<std::string, std::filesystem::path> files;
     std::map<std::string, DataNode> documents;
     std::map<std::string, Ref<Object>, std::less<>> templates;
+    std::map<std::string, std::string, std::less<>> faults; ///< Of the templates that could not be built.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::map<const Entity*, DataNode> sources;
     bool keepsSources = false;

@@ -35,6 +35,16 @@ std::string ReadableText(std::string text, const std::string& fileName)
     return MendText(text);
 }
 
+/// Whether the line, counted from 0, is indented with a tab. The parser takes one there for part of the value and
+/// names whatever then fails to fit, such as an "illegal map value".
+bool IsIndentedWithTab(std::string_view text, int line)
+{
+    for (int skipped = 0; skipped < line && !text.empty(); ++skipped)
+        text.remove_prefix(std::min(text.find('\n'), text.size() - 1) + 1);
+    const std::string_view indentation = text.substr(0, std::min(text.find_first_not_of(" \t"), text.size()));
+    return indentation.find('\t') != std::string_view::npos;
+}
+
 size_t CountNodes(const DataNode& node)
 {
     size_t count = 1;
@@ -171,7 +181,9 @@ DataNode ParseYaml(std::istream& input, const std::string& fileName, TextPool& p
         std::istringstream stream{text};
         YAML::Parser{stream}.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
+        const bool tab = error.mark.line >= 0 && IsIndentedWithTab(text, error.mark.line);
+        throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1,
+                                       tab ? "a tab in the indentation, where YAML takes only spaces" : error.msg));
     }
     return std::move(builder.root);
 }

@@ -5,6 +5,9 @@
 
 #include <array>
 
+class DataReader;
+struct DataNode;
+
 enum class CanvasSpace { Screen, Behind, World };
 
 constexpr std::string_view EnumNames(CanvasSpace)
@@ -22,6 +25,9 @@ public:
     int order = 0; ///< A higher one lies on top.
 
     DATA_FIELDS(space, order)
+
+    /// Refuses a canvas in the world that would be larger than any screen.
+    void ReadData(const DataNode& node, DataReader& reader);
 
     /// Moves a canvas in the world across the screen by this much, in canvas units, after it has been projected. What
     /// floats over the world sets it to keep clear of the screen's panels and of each other.

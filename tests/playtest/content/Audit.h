@@ -22,8 +22,9 @@ public:
     std::set<std::string> codeLiterals; ///< The paths and keys that stand in quotes in the game's source.
     std::set<std::string> problems;
 
-    /// A file that cannot be read at all. Of a string table, also the texts that the tables of its name in the other
-    /// languages hold: its language lacks every one of them, which is counted under the table's own fault.
+    /// A file that cannot be read at all, or a template that cannot be built. Of a string table, also the texts that
+    /// the tables of its name in the other languages hold: its language lacks every one of them, which is counted under
+    /// the table's own fault.
     struct UnreadableFile {
         std::string fault;
         std::string language; ///< Of a string table.

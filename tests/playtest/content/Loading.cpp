@@ -162,18 +162,27 @@ void ReadStringTables(Audit& audit)
     }
 }
 
-/// Any other file that cannot be read leaves all that it names unused, which would bury its own fault too.
+void AddUnreadableFile(Audit& audit, std::string_view fault)
+{
+    if (std::ranges::find(audit.unreadableFiles, fault, &Audit::UnreadableFile::fault) == audit.unreadableFiles.end())
+        audit.unreadableFiles.emplace_back(std::string{fault});
+}
+
+/// Any other file that cannot be read leaves all that it names unused, which would bury its own fault too. So does a
+/// template that cannot be built, such as one with a misspelt component, after the files that cannot be read.
 void FindUnreadableFiles(Audit& audit)
 {
-    for (const std::string& path : Content::List("", ".yaml")) {
+    const std::vector<std::string> paths = Content::List("", ".yaml");
+    for (const std::string& path : paths) {
         try {
             Content::Document(path);
         } catch (const ContentError& error) {
-            if (std::ranges::find(audit.unreadableFiles, error.what(), &Audit::UnreadableFile::fault) ==
-                audit.unreadableFiles.end())
-                audit.unreadableFiles.emplace_back(error.what());
+            AddUnreadableFile(audit, error.what());
         }
     }
+    for (const std::string& path : paths)
+        if (const std::string_view fault = Content::FaultOf(path); !fault.empty())
+            AddUnreadableFile(audit, fault);
 }
 
 } // namespace
