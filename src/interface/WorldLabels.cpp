@@ -569,8 +569,12 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
-        if (!blocker && WasJustThere(left, start + shift))
+        if (!blocker && WasJustThere(left, start + shift)) {
+            // Just beyond a place that it has left a moment ago there may be room that it has not been seen in.
+            for (const Vec2& away : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+                propose(shift + away * (hopRadius + clearance));
             continue;
+        }
         if (!blocker)
             return {shift, true};
         // The walls come first, so a label in the way means that no wall is.
