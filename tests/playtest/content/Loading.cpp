@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -168,9 +169,19 @@ void AddUnreadableFile(Audit& audit, std::string_view fault)
         audit.unreadableFiles.emplace_back(std::string{fault});
 }
 
+/// The templates asked for so far that cannot be built.
+std::vector<std::string> UnbuiltTemplates()
+{
+    std::vector<std::string> paths = Content::List("", ".yaml");
+    std::erase_if(paths, [](const std::string& path) { return Content::FaultOf(path).empty(); });
+    return paths;
+}
+
 /// Any other file that cannot be read leaves all that it names unused, which would bury its own fault too. So does a
-/// template that cannot be built, such as one with a misspelt component, after the files that cannot be read.
-void FindUnreadableFiles(Audit& audit)
+/// template that cannot be built, such as one with a misspelt component, after the files that cannot be read. Of those,
+/// the ones that the game reaches come first: a part that it alone took in is then checked on its own, and fails for
+/// lack of the variables that it was given there.
+void FindUnreadableFiles(Audit& audit, std::span<const std::string> unbuiltInGame)
 {
     const std::vector<std::string> paths = Content::List("", ".yaml");
     for (const std::string& path : paths) {
@@ -180,9 +191,10 @@ void FindUnreadableFiles(Audit& audit)
             AddUnreadableFile(audit, error.what());
         }
     }
-    for (const std::string& path : paths)
-        if (const std::string_view fault = Content::FaultOf(path); !fault.empty())
-            AddUnreadableFile(audit, fault);
+    for (const std::string& path : unbuiltInGame)
+        AddUnreadableFile(audit, Content::FaultOf(path));
+    for (const std::string& path : UnbuiltTemplates())
+        AddUnreadableFile(audit, Content::FaultOf(path));
 }
 
 } // namespace
@@ -200,6 +212,7 @@ void LoadEverything(Audit& audit)
     for (const FileKind& kind : fileKinds)
         for (const std::string& path : UnusedFiles(kind))
             audit.problems.insert(fmt::format("{}{}: nothing uses this file", path, kind.source));
+    const std::vector<std::string> unbuiltInGame = UnbuiltTemplates();
     LoadUnusedTemplates(audit);
 
     for (const std::string& path : Content::List("", ".yaml"))
@@ -207,5 +220,5 @@ void LoadEverything(Audit& audit)
             audit.templates.emplace_back(path, Content::Load(path));
     ReportUsersOfBrokenFiles(audit);
     // Last, as reading a file counts as a use of it.
-    FindUnreadableFiles(audit);
+    FindUnreadableFiles(audit, unbuiltInGame);
 }
