@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <span>
 
 namespace fs = std::filesystem;
@@ -197,6 +198,32 @@ void FindUnreadableFiles(Audit& audit, std::span<const std::string> unbuiltInGam
         AddUnreadableFile(audit, Content::FaultOf(path));
 }
 
+/// The names of the variables that a value uses, as `=glow` and `=glow/0.6` use `glow`.
+void CollectUsedVariables(const DataNode& value, std::set<std::string_view, std::less<>>& names)
+{
+    if (value.IsScalar() && !value.quoted && value.text.starts_with('='))
+        names.insert(value.text.substr(1, std::min(value.text.find('/'), value.text.size()) - 1));
+    for (const DataNode& item : value.items)
+        CollectUsedVariables(item, names);
+}
+
+/// A default that a file offers to those that take it in, and that no file uses anywhere, is most likely misspelt, as
+/// the default that it was meant to replace holds unseen. One that only the files built so far leave unread, as those
+/// of an element are by a kind that throws no blasts, is still offered to the kinds that a modder may add.
+void ReportUnreadDefaults(Audit& audit)
+{
+    std::set<std::string_view, std::less<>> used;
+    for (const std::string& path : Content::List("", ".yaml")) {
+        try {
+            CollectUsedVariables(Content::Document(path), used);
+        } catch (const ContentError&) {
+        }
+    }
+    for (const DataNode* variable : Content::Get().UnreadDefaults())
+        if (!used.contains(variable->key))
+            audit.problems.insert(fmt::format("{}: no file reads '={}'", variable->Where(), variable->key));
+}
+
 } // namespace
 
 void LoadEverything(Audit& audit)
@@ -221,4 +248,5 @@ void LoadEverything(Audit& audit)
     ReportUsersOfBrokenFiles(audit);
     // Last, as reading a file counts as a use of it.
     FindUnreadableFiles(audit, unbuiltInGame);
+    ReportUnreadDefaults(audit);
 }
