@@ -317,6 +317,9 @@ TEST_F(Screens, SizesThatCannotBeDrawnAreRefusedAtFileAndLine)
          "huge.yaml:2: Canvas: a canvas in the world at a scale of 20"},
         {"scale: 0.025\nCanvas: {space: world}\nchildren: {ring: {Image: {sprite: plain}}}", nullptr},
         {"scale: 999999\nCanvas: {}", nullptr}, // It fills the screen whatever its scale.
+        {"Rect: {size: 40}\nText: {text: a,\n  fontSize: -23}", "huge.yaml:3: fontSize: a font size below 0"},
+        {"children:\n  panel: {Rect: {anchor: left, size: [-480, 660]}}", "huge.yaml:2: size: a size below 0"},
+        {"Rect: {size: [0, 40]}\nText: {text: a, fontSize: 0}", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yaml);

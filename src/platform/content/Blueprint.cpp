@@ -72,12 +72,14 @@ public:
 
     /// A variable that is given to what an object takes in, and that nothing there reads, is most likely misspelt, and
     /// the default that it was meant to replace holds unseen. The `let` at the top of a file that is taken in only
-    /// offers defaults, which the files that take it in need not all use.
+    /// offers defaults, which the files that take it in need not all use, and which the content keeps count of.
     void RequireEveryGivenVariableRead() const
     {
         for (const DataNode* variable : given)
             if (!read.contains(variable->key))
                 variable->Fail(fmt::format("nothing reads '={}'", variable->key));
+        for (const DataNode* variable : offered)
+            Content::Get().NoteDefault(*variable, read.contains(variable->key));
     }
 
 private:
@@ -152,8 +154,7 @@ private:
     {
         const bool offersOnly = asDefaults && openFiles.size() > 1;
         for (const DataNode& variable : let.Map()) {
-            if (!offersOnly)
-                given.push_back(&variable);
+            (offersOnly ? offered : given).push_back(&variable);
             if (!asDefaults || !Lookup(variable.key))
                 variables.push_back(Substitute(variable));
         }
@@ -213,6 +214,7 @@ private:
 
     std::vector<DataNode> variables;
     std::vector<const DataNode*> given; ///< The entries of each `let` that gives rather than offers.
+    std::vector<const DataNode*> offered;
     std::set<std::string_view, std::less<>> read;
     std::vector<const DataNode*> derivations; ///< The `base` values that led to the file being applied.
     std::vector<const std::string*> openFiles;

@@ -140,6 +140,15 @@ bool Content::HasSought(std::string_view path, std::string_view extension) const
     return files.contains(Lowercase(path).append(extension));
 }
 
+std::vector<const DataNode*> Content::UnreadDefaults() const
+{
+    std::vector<const DataNode*> unread;
+    for (const auto& [variable, read] : defaultsRead)
+        if (!read)
+            unread.push_back(variable);
+    return unread;
+}
+
 bool Content::HasBuilt(std::string_view path) const
 {
     return templates.contains(Lowercase(path));

@@ -58,6 +58,10 @@ public:
     bool HasBuilt(std::string_view path) const; ///< As a template in its own right, not just as a base or a part.
     /// Why the template of that path could not be built, or empty when it could or has not been asked for.
     static std::string_view FaultOf(std::string_view path);
+    /// A default that the `let` at the top of a file offers to the files that take it in, and whether any of those
+    /// that were built read it. One that none reads is most likely misspelt.
+    void NoteDefault(const DataNode& variable, bool read) { defaultsRead[&variable] |= read; }
+    std::vector<const DataNode*> UnreadDefaults() const;
 
     ComponentRegistry& Registry() { return *registry; }
 
@@ -85,6 +89,7 @@ private:
     std::map<std::string, DataNode> documents;
     std::map<std::string, Ref<Object>, std::less<>> templates;
     std::map<std::string, std::string, std::less<>> faults; ///< Of the templates that could not be built.
+    std::map<const DataNode*, bool> defaultsRead;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::map<const Entity*, DataNode> sources;
     bool keepsSources = false;

@@ -34,6 +34,13 @@ void Rect::Placement::ReadData(const DataNode& node, DataReader& reader)
     anchorPoint = -anchorPoint;
 }
 
+void Rect::ReadData(const DataNode& node, DataReader& reader)
+{
+    reader.ReadFields(*this, node);
+    if (size.x < 0 || size.y < 0)
+        node.Find("size")->Fail("a size below 0 holds nothing that can be drawn: give it 0 or more");
+}
+
 Vec2 Rect::AnchoredPosition() const
 {
     return Vec2{object->LocalPosition()} - position.anchorPoint;

@@ -28,6 +28,9 @@ public:
 
     DATA_FIELDS(anchor, position, size, insets, pivot)
 
+    /// Refuses a size below 0, which would hold nothing that could be drawn.
+    void ReadData(const DataNode& node, DataReader& reader);
+
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vec2& anchoredPosition);
 

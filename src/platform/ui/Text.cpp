@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/content/DataReader.h"
 #include "platform/ui/Rect.h"
 
 #include <span>
@@ -109,6 +110,13 @@ Typeset SetText(const Text& text, const Vec2& room)
 }
 
 } // namespace
+
+void Text::ReadData(const DataNode& node, DataReader& reader)
+{
+    reader.ReadFields(*this, node);
+    if (fontSize < 0)
+        node.Find("fontSize")->Fail("a font size below 0 sets no letters: give it 0 or more");
+}
 
 const Typeset& Text::Set() const
 {

@@ -5,6 +5,9 @@
 #include "platform/ui/Box.h"
 #include "platform/ui/Font.h"
 
+class DataReader;
+struct DataNode;
+
 /// A text as it is set in its rectangle.
 struct Typeset {
     struct Glyph {
@@ -36,6 +39,9 @@ public:
     Color edgeColor{0.05f, 0.04f, 0.07f, 0.9f}; ///< Of the outline and the shadow.
 
     DATA_FIELDS(text, font, fontSize, color, align, wrap, minScale, lineSpacing, outline, shadow, edgeColor)
+
+    /// Refuses a font size below 0, which would set no letters.
+    void ReadData(const DataNode& node, DataReader& reader);
 
     Color& Tint() override { return color; }
 

@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -168,9 +170,19 @@ void AddUnreadableFile(Audit& audit, std::string_view fault)
         audit.unreadableFiles.emplace_back(std::string{fault});
 }
 
+/// The templates asked for so far that cannot be built.
+std::vector<std::string> UnbuiltTemplates()
+{
+    std::vector<std::string> paths = Content::List("", ".yaml");
+    std::erase_if(paths, [](const std::string& path) { return Content::FaultOf(path).empty(); });
+    return paths;
+}
+
 /// Any other file that cannot be read leaves all that it names unused, which would bury its own fault too. So does a
-/// template that cannot be built, such as one with a misspelt component, after the files that cannot be read.
-void FindUnreadableFiles(Audit& audit)
+/// template that cannot be built, such as one with a misspelt component, after the files that cannot be read. Of those,
+/// the ones that the game reaches come first: a part that it alone took in is then checked on its own, and fails for
+/// lack of the variables that it was given there.
+void FindUnreadableFiles(Audit& audit, std::span<const std::string> unbuiltInGame)
 {
     const std::vector<std::string> paths = Content::List("", ".yaml");
     for (const std::string& path : paths) {
@@ -180,9 +192,36 @@ void FindUnreadableFiles(Audit& audit)
             AddUnreadableFile(audit, error.what());
         }
     }
-    for (const std::string& path : paths)
-        if (const std::string_view fault = Content::FaultOf(path); !fault.empty())
-            AddUnreadableFile(audit, fault);
+    for (const std::string& path : unbuiltInGame)
+        AddUnreadableFile(audit, Content::FaultOf(path));
+    for (const std::string& path : UnbuiltTemplates())
+        AddUnreadableFile(audit, Content::FaultOf(path));
+}
+
+/// The names of the variables that a value uses, as `=glow` and `=glow/0.6` use `glow`.
+void CollectUsedVariables(const DataNode& value, std::set<std::string_view, std::less<>>& names)
+{
+    if (value.IsScalar() && !value.quoted && value.text.starts_with('='))
+        names.insert(value.text.substr(1, std::min(value.text.find('/'), value.text.size()) - 1));
+    for (const DataNode& item : value.items)
+        CollectUsedVariables(item, names);
+}
+
+/// A default that a file offers to those that take it in, and that no file uses anywhere, is most likely misspelt, as
+/// the default that it was meant to replace holds unseen. One that only the files built so far leave unread, as those
+/// of an element are by a kind that throws no blasts, is still offered to the kinds that a modder may add.
+void ReportUnreadDefaults(Audit& audit)
+{
+    std::set<std::string_view, std::less<>> used;
+    for (const std::string& path : Content::List("", ".yaml")) {
+        try {
+            CollectUsedVariables(Content::Document(path), used);
+        } catch (const ContentError&) {
+        }
+    }
+    for (const DataNode* variable : Content::Get().UnreadDefaults())
+        if (!used.contains(variable->key))
+            audit.problems.insert(fmt::format("{}: no file reads '={}'", variable->Where(), variable->key));
 }
 
 } // namespace
@@ -200,6 +239,7 @@ void LoadEverything(Audit& audit)
     for (const FileKind& kind : fileKinds)
         for (const std::string& path : UnusedFiles(kind))
             audit.problems.insert(fmt::format("{}{}: nothing uses this file", path, kind.source));
+    const std::vector<std::string> unbuiltInGame = UnbuiltTemplates();
     LoadUnusedTemplates(audit);
 
     for (const std::string& path : Content::List("", ".yaml"))
@@ -207,5 +247,6 @@ void LoadEverything(Audit& audit)
             audit.templates.emplace_back(path, Content::Load(path));
     ReportUsersOfBrokenFiles(audit);
     // Last, as reading a file counts as a use of it.
-    FindUnreadableFiles(audit);
+    FindUnreadableFiles(audit, unbuiltInGame);
+    ReportUnreadDefaults(audit);
 }
