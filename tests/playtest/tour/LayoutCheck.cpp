@@ -195,12 +195,13 @@ std::vector<Piece> HudPieces(const ActionHud& hud)
     return pieces;
 }
 
-/// Its first text, or what it is when it has none.
+/// Its first text, or what it is when it has none. The name inside a foe's bars is a label of its own, so the bars
+/// are not told by it.
 std::string LabelOf(const Canvas& label)
 {
     std::string said;
     label.object->ForEachInTree<Text>([&](const Text& text) {
-        if (said.empty() && text.IsRunning())
+        if (said.empty() && text.IsRunning() && Canvas::Of(*text.object).Get() == &label)
             said = text.text;
     });
     for (Ref<Object> above = label.object; above; above = above->Parent())
