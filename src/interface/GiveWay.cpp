@@ -165,6 +165,18 @@ void GiveWay::OnFrame()
     }
 }
 
+bool GiveWay::GivesWayToSigns(const Object& widget) const
+{
+    // The lists are read rather than what was made of them at the start, as the labels may ask before then.
+    const auto among = [](const std::vector<Ref<Object>>& list, const Object* panel) {
+        return std::ranges::find(list, panel, &Ref<Object>::Get) != list.end();
+    };
+    for (const Object* above = &widget; above; above = above->Parent().Get())
+        if (among(panels, above))
+            return !among(steady, above);
+    return false;
+}
+
 std::vector<GiveWay::Sighting> GiveWay::WhatMatters(const Camera& camera, const Character& hero) const
 {
     const Mat4 worldToCanvas = WorldLabels::WorldToCanvas(camera);

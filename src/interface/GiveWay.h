@@ -27,6 +27,11 @@ public:
 
     DATA_FIELDS(panels, steady, clickThrough, faint, fadeRate, linger)
 
+    /// Whether the widget lies in one of the panels that fade for the sign of a way out under them. Such a panel keeps
+    /// no sign out even before it has faded: the sign stands at its doorway from its first frame, seen as the panel
+    /// fades, rather than step aside for a frame or two and glide back.
+    bool GivesWayToSigns(const Object& widget) const;
+
 private:
     void OnStart() override;
     void OnFrame() override;

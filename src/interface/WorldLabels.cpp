@@ -3,6 +3,7 @@
 #include "combat/Character.h"
 #include "combat/TargetHpView.h"
 #include "core/GameSystem.h"
+#include "interface/GiveWay.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Convex.h"
 #include "platform/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
+#include "world/ExitMarker.h"
 
 namespace {
 
@@ -268,6 +270,14 @@ Ref<Character> WorldLabels::OwnerOf(const Canvas& label)
     return {};
 }
 
+bool WorldLabels::IsSign(const Canvas& label)
+{
+    for (Ref<Object> above = label.object; above; above = above->Parent())
+        if (above->Get<ExitMarker>())
+            return true;
+    return false;
+}
+
 Box WorldLabels::HeroOnScreen(const Camera& camera) const
 {
     const Ref<Character> hero = Hero();
@@ -302,7 +312,7 @@ void WorldLabels::ArrangeWorld()
     if (!camera)
         return;
 
-    const std::vector<Box> panelBoxes = PanelBoxes();
+    const Walls panelWalls = PanelBoxes();
     const Mat4 worldToCanvas = WorldToCanvas(*camera);
     const float magnify = std::max(1.f, legibleScale / Canvas::PixelsPerUnit());
     const Box screen = Canvas::ScreenBounds();
@@ -343,12 +353,12 @@ void WorldLabels::ArrangeWorld()
     Ref<Character> hero;
     const auto wallsFor = [&](const Character& owner) -> std::span<const Box> {
         if (!clearOfHero) {
-            clearOfHero = panelBoxes;
+            clearOfHero = panelWalls.all;
             if ((hero = Hero()))
                 if (const Box figure = FigureBox(*hero, worldToCanvas, ringRadius); !figure.IsEmpty())
                     clearOfHero->push_back(Grown(figure, margin));
         }
-        return &owner == hero.Get() ? std::span<const Box>{panelBoxes} : *clearOfHero;
+        return &owner == hero.Get() ? std::span<const Box>{panelWalls.all} : *clearOfHero;
     };
 
     // A foe's bars, name and numbers all ask where it is seen.
@@ -389,7 +399,9 @@ void WorldLabels::ArrangeWorld()
         const Vec2 start = following.value_or(Vec2{0});
         const Room room{Moved(natural, start),
                         Moved(label.whole, start),
-                        label.owner ? wallsFor(*label.owner) : std::span<const Box>{panelBoxes},
+                        label.owner      ? wallsFor(*label.owner)
+                        : IsSign(canvas) ? std::span<const Box>{panelWalls.forSigns}
+                                         : std::span<const Box>{panelWalls.all},
                         outer ? AllBut(taken, placed, *outer) : std::span<const Box>{taken},
                         label.owner ? ReachOf(natural, following, figureOf(*label.owner)) : everywhere,
                         label.owner || Inside(natural, screen) ? screen : everywhere};
@@ -441,15 +453,25 @@ void WorldLabels::ArrangeWorld()
     }
 }
 
-std::vector<Box> WorldLabels::PanelBoxes() const
+WorldLabels::Walls WorldLabels::PanelBoxes() const
 {
-    std::vector<Box> boxes;
+    Walls walls;
+    const Ref<GiveWay> giveWay = object->Get<GiveWay>();
     // A widget gives way when it or one above it fades, so nothing below one that fades needs to be looked at.
     for (const Ref<Object>& panel : panels)
-        if (panel && panel->IsActiveInScene() && !GivesWay(*panel))
+        if (panel && panel->IsActiveInScene() && !GivesWay(*panel)) {
+            // One that fades for a sign over it fades before the player sees the sign anywhere but at its doorway.
+            const bool keepsSignsOut = !giveWay || !giveWay->GivesWayToSigns(*panel);
             ForEachPiece(
-                *panel, [&](const Object&, const Box& piece) { boxes.push_back(Grown(piece, margin)); }, Fades);
-    return boxes;
+                *panel,
+                [&](const Object&, const Box& piece) {
+                    walls.all.push_back(Grown(piece, margin));
+                    if (keepsSignsOut)
+                        walls.forSigns.push_back(walls.all.back());
+                },
+                Fades);
+        }
+    return walls;
 }
 
 std::vector<Box> WorldLabels::PiecesOf(const Object& panel)
@@ -547,8 +569,12 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
         if (!room.reachable.Contains(box.Center()))
             continue;
         const Box* blocker = blocking(box);
-        if (!blocker && WasJustThere(left, start + shift))
+        if (!blocker && WasJustThere(left, start + shift)) {
+            // Just beyond a place that it has left a moment ago there may be room that it has not been seen in.
+            for (const Vec2& away : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+                propose(shift + away * (hopRadius + clearance));
             continue;
+        }
         if (!blocker)
             return {shift, true};
         // The walls come first, so a label in the way means that no wall is.

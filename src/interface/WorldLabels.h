@@ -42,6 +42,8 @@ public:
     static std::vector<Box> PiecesOf(const Object& panel);
     /// The character whose bars, name or number a canvas in the world shows, if any.
     static Ref<Character> OwnerOf(const Canvas& label);
+    /// Whether a canvas in the world is the sign at a way out.
+    static bool IsSign(const Canvas& label);
     /// Where the hero's figure and its ring are seen, in canvas units; empty when there is no hero.
     Box HeroOnScreen(const Camera& camera) const;
     /// Where the middle of a character's label may lie, in canvas units: everywhere for one that belongs to nobody.
@@ -50,7 +52,12 @@ public:
     void ArrangeWorld() override;
 
 private:
-    std::vector<Box> PanelBoxes() const;
+    /// What of the panels keeps labels out, with the margin: `all` for the labels of characters and of no one, and
+    /// `forSigns` for the signs of the ways out, for which the panels that give way fade rather than push them aside.
+    struct Walls {
+        std::vector<Box> all, forSigns;
+    };
+    Walls PanelBoxes() const;
     /// `figure` is where the owner's body is seen.
     Box ReachOf(const Box& natural, const std::optional<Vec2>& following, const Box& figure) const;
     /// Where a label may go in this frame.

@@ -65,6 +65,34 @@ TEST_F(GivingWay, TheSignOfAWayOutUnderTheButtonsStaysAtItsDoorway)
     EXPECT_TRUE(drawn.Contains(Canvas::FromScreen(MiddleOf(Widget("controls/ability")))));
 }
 
+TEST_F(GivingWay, ASignStandsAtItsDoorwayUnderAButtonFromItsFirstFrameButNeverUnderTheHerosBars)
+{
+    // A way out opens as a fight ends, under whatever the HUD shows there: the sign must not show up beside the hero
+    // for the frame or two before the panel has faded, and then glide back.
+    const struct {
+        std::string_view panel;
+        bool fades;
+    } cases[] = {{"controls/ability", true}, {"main/status", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        const Ref<Canvas> sign = SpawnSign(FloorUnder(Widget(c.panel)));
+        for (int frame = 0; frame < 30; ++frame) {
+            SCOPED_TRACE(frame);
+            RunFrames(1);
+            const Box drawn = WorldLabels::OnScreen(*sign, *Camera::Main());
+            ASSERT_FALSE(drawn.IsEmpty());
+            if (c.fades) {
+                EXPECT_LT(glm::length(sign->shift), 0.5f) << "it steps aside from a panel that will fade for it";
+                continue;
+            }
+            for (const Box& piece : WorldLabels::PiecesOf(Widget(c.panel)))
+                EXPECT_TRUE(drawn.Intersection(piece).IsEmpty()) << "it stands under a panel that never fades";
+        }
+        EXPECT_EQ(OpacityOf(c.panel) < 1, c.fades);
+        EnterHome();
+    }
+}
+
 TEST_F(GivingWay, TheHerosBarsAndTheBossBarStayFullyDrawnAndKeepASignOutFromUnderThem)
 {
     // The player needs these most in the thick of a fight, over a foe or a pit of lava.

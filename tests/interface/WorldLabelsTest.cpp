@@ -318,11 +318,14 @@ TEST_F(LabelsInAFight, ABarHoldsItsPlaceWhileItStaysFreeAndGoesHomeOnceItsOwnHas
     EXPECT_EQ(bars.shift, Vec2{0});
 }
 
-TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecond)
+TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecondYetStayDrawn)
 {
     const struct {
         Vec3 foe, sway;
-    } cases[] = {{{0, 0, -1.4f}, {0.6f, 0, 0}}, {{0.9f, 0, -1.2f}, {0, 0, 0.5f}}, {{-1, 0, -0.8f}, {0.5f, 0, 0.5f}}};
+    } cases[] = {{{0, 0, -1.4f}, {0.6f, 0, 0}},
+                 {{0.9f, 0, -1.2f}, {0, 0, 0.5f}},
+                 {{-1, 0, -0.8f}, {0.5f, 0, 0.5f}},
+                 {{0, 0, -0.8f}, {0, 0, 0.5f}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.foe.x * 10 + c.foe.z);
         const Ref<Character> foe = SpawnHurtFoe(c.foe);
@@ -331,11 +334,14 @@ TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecond)
         const Vec3 middle = Hero().object->Position();
         // Where the bars were drawn in the last half second.
         std::vector<Vec2> drawn;
+        int leftOut = 0;
         for (int frame = 0; frame < 30; ++frame) {
             Hero().object->SetPosition(middle + c.sway * (frame % 2 == 0 ? 1.f : -1.f));
             RunFrames();
-            if (bars.crowdedOut)
+            if (bars.crowdedOut) {
+                ++leftOut;
                 continue;
+            }
             bool away = false;
             for (auto earlier = drawn.rbegin(); earlier != drawn.rend(); ++earlier) {
                 EXPECT_FALSE(away && glm::distance(*earlier, bars.shift) <= 2) << frame;
@@ -343,6 +349,7 @@ TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecond)
             }
             drawn.push_back(bars.shift);
         }
+        EXPECT_EQ(leftOut, 0) << "there is room for them beyond the places that they have just left";
         Hero().object->SetPosition(middle);
         Destroy(foe->object);
         RunFrames();

@@ -7,6 +7,7 @@
 #include "harness/Session.h"
 #include "interface/AchievementElement.h"
 #include "interface/ActionHud.h"
+#include "interface/GiveWay.h"
 #include "interface/SpriteBehavior.h"
 #include "interface/WorldLabels.h"
 #include "platform/render/Camera.h"
@@ -207,9 +208,8 @@ std::string LabelOf(const Canvas& label)
         if (said.empty() && text.IsRunning() && Canvas::Of(*text.object).Get() == &label)
             said = text.text;
     });
-    for (Ref<Object> above = label.object; above; above = above->Parent())
-        if (above->Get<ExitMarker>())
-            return "the sign at a way out";
+    if (WorldLabels::IsSign(label))
+        return "the sign at a way out";
     if (said.empty())
         return "the bars over " + label.object->Parent()->Path();
     if (std::ranges::all_of(said, [](unsigned char sign) { return std::isdigit(sign) || sign == '+'; }))
@@ -240,9 +240,14 @@ std::vector<Label> LabelsInSight(const Mat4& worldToCanvas)
 void CheckLabelsApart(const ActionHud& hud, std::span<const Label> labels, std::vector<std::string>& problems)
 {
     const std::vector<Piece> pieces = HudPieces(hud);
+    const Ref<GiveWay> giveWay = hud.object->Get<GiveWay>();
+    // A sign stands at its doorway under a panel that is about to fade for it.
+    const auto fadesFor = [&](const Canvas& label, const Piece& piece) {
+        return giveWay && WorldLabels::IsSign(label) && giveWay->GivesWayToSigns(*piece.widget);
+    };
     for (auto label = labels.begin(); label != labels.end(); ++label) {
         for (const Piece& piece : pieces)
-            if (Crosses(label->second, piece.box, tolerance))
+            if (Crosses(label->second, piece.box, tolerance) && !fadesFor(*label->first, piece))
                 problems.push_back(fmt::format("{} floats under {}", LabelOf(*label->first), piece.widget->Path()));
         for (auto other = std::next(label); other != labels.end(); ++other)
             if (Crosses(label->second, other->second, labelTouch))

@@ -23,8 +23,8 @@ public:
         /// reach of its foe, two signs at one way out, a sign at a way that is shut, and the hero's bars or the boss's
         /// drawn faint.
         std::vector<std::string> faults;
-        /// A foe's label that blinks, hops back and forth, or runs off the screen: what a crowd's layout does not keep
-        /// from happening as it stands.
+        /// A foe's label that blinks, hops back and forth, or runs off the screen: what shows only from one frame to
+        /// the next.
         std::vector<std::string> unrest;
     };
 

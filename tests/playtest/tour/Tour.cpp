@@ -21,7 +21,6 @@ Report Tour::Walk(std::initializer_list<void (*)(Tour&)> legs)
 
     Report report;
     report.Add("screens", screens.size()).Add("errors", session.Errors()).Add("problems", problems.size());
-    report.Add("unrest", unrest.size());
     report.Add("finished", finished).Add("frames", session.Frames());
     report.passed = finished && problems.empty() && session.Errors() == 0;
     return report;
@@ -42,9 +41,9 @@ void Tour::Watch(std::string_view where)
     constexpr int mostPictures = 12;
     bool fresh = false;
     const WorldWatch::Findings found = watch.Look(session.Frames());
-    for (const auto& [kind, seen] : {std::pair{&found.faults, &problems}, std::pair{&found.unrest, &unrest}})
+    for (const std::vector<std::string>* kind : {&found.faults, &found.unrest})
         for (const std::string& problem : *kind)
-            if (seen->insert(problem).second) {
+            if (problems.insert(problem).second) {
                 fmt::print("{}: {}\n", where, problem);
                 fresh = true;
             }

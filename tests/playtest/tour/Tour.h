@@ -45,7 +45,6 @@ public:
 private:
     std::set<std::string> screens;
     std::set<std::string> problems;
-    std::set<std::string> unrest; ///< Counted, but no cause for the tour to fail while a crowd's layout allows it.
     WorldWatch watch;
     int faultsPictured = 0;
 };
