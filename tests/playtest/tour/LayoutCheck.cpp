@@ -196,12 +196,13 @@ std::vector<Piece> HudPieces(const ActionHud& hud)
     return pieces;
 }
 
-/// Its first text, or what it is when it has none.
+/// Its first text, or what it is when it has none. The name inside a foe's bars is a label of its own, so the bars
+/// are not told by it.
 std::string LabelOf(const Canvas& label)
 {
     std::string said;
     label.object->ForEachInTree<Text>([&](const Text& text) {
-        if (said.empty() && text.IsRunning())
+        if (said.empty() && text.IsRunning() && Canvas::Of(*text.object).Get() == &label)
             said = text.text;
     });
     if (WorldLabels::IsSign(label))
@@ -400,8 +401,9 @@ void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, st
         track = {.label = label};
     track.seen = frame;
 
-    // A label left out is one that the layout found no place for. One that is neither drawn nor left out has faded,
-    // or its foe is out of sight, and has not been decided on.
+    // The layout leaves out every label that it does not draw: one that found no place, and also one that has faded
+    // away or whose foe has left the screen, so a name that comes and goes at the screen's edge blinks as well, as the
+    // player sees it do. One that is neither drawn nor left out has not been laid out yet.
     const Box box = WorldLabels::OnScreen(label, worldToCanvas);
     const Box screen = Canvas::ScreenBounds();
     const bool drawn = !box.IsEmpty() && !box.Intersection(screen).IsEmpty();
