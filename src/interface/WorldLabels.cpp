@@ -28,8 +28,11 @@ constexpr float clearance = 2; ///< Beyond the edge of what a label steps aside 
 /// would see it hop there and back.
 constexpr float hopTime = 0.6f;
 constexpr float hopRadius = 3;
-/// Moving back toward the natural place counts for more than staying near the last one, so a label returns home once
-/// it is free, yet does not hop from one side of an obstacle to the other.
+/// A label drawn this far from where it was in the last frame is seen to jump. It may jump once and settle, and once
+/// more as the crowd changes, but a third time within `hopTime` it is left out instead, so that it does not wander.
+constexpr float jumpLength = 7;
+/// A label that has to move stays near where it was rather than make for its natural place, which in a crowd is the
+/// likeliest to be taken again, so that it moves once and settles; it goes home once that has stood free a while.
 constexpr float stickiness = 0.5f;
 constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
 
@@ -380,6 +383,9 @@ void WorldLabels::ArrangeWorld()
         placing.leftOut = std::max(0.f, placing.leftOut - step);
         for (Canvas::Placing::Left& left : placing.left)
             left.ago += step;
+        for (float& ago : placing.jumped)
+            ago += step;
+        const bool restless = placing.jumped.back() < hopTime;
         // One that was drawn looks for a place still as its foe leaves the screen, so that it does not blink at the
         // edge. One out of sight is left out, so that the name inside it is too.
         const bool inSight = Overlap(wasShown ? Moved(natural, canvas.shift) : natural, screen);
@@ -397,6 +403,11 @@ void WorldLabels::ArrangeWorld()
 
         const std::optional<Vec2> following = Following(outer);
         const Vec2 start = following.value_or(Vec2{0});
+        // The eye follows a label that moves on the screen, off its own place: not one held still as its foe is flung.
+        const auto jumps = [&](const Vec2& shift) {
+            return glm::distance(canvas.shift, shift) >= jumpLength &&
+                   glm::distance(placing.seen, natural.Center() + shift) >= jumpLength;
+        };
         const Room room{Moved(natural, start),
                         Moved(label.whole, start),
                         label.owner      ? wallsFor(*label.owner)
@@ -412,10 +423,10 @@ void WorldLabels::ArrangeWorld()
         Vec2 place = placing.place;
         const bool carriedBack =
             glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(stood, start + place);
-        if (wasShown && label.owner && Fits(room, place) && !carriedBack) {
+        if (wasShown && label.owner && Fits(room, place) && !carriedBack && !(restless && jumps(start + place))) {
             // It holds still while its place stays free, and goes back to its own once that has stood free a while.
             placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
-            if (placing.homeFree >= settleTime && !WasJustThere(stood, start))
+            if (placing.homeFree >= settleTime && !WasJustThere(stood, start) && !(restless && jumps(start)))
                 place = Vec2{0};
         } else {
             // A sign goes back to its doorway as soon as it can.
@@ -429,7 +440,8 @@ void WorldLabels::ArrangeWorld()
                 alone.whole = room.natural;
                 found = search(alone);
             }
-            if (!found.free && (label.owner || canvas.order > 0)) {
+            const bool wanders = wasShown && label.owner && restless && jumps(start + found.shift);
+            if ((!found.free || wanders) && (label.owner || canvas.order > 0)) {
                 // Only one that was drawn has to wait; one that is still out may look again in the next frame.
                 canvas.crowdedOut = true;
                 if (wasShown)
@@ -442,11 +454,16 @@ void WorldLabels::ArrangeWorld()
             placing.homeFree = 0;
         if (wasShown && glm::distance(canvas.shift, start + place) >= samePlace)
             Leave(placing, canvas.shift);
+        if (wasShown && jumps(start + place)) {
+            std::shift_right(placing.jumped.begin(), placing.jumped.end(), 1);
+            placing.jumped.front() = 0;
+        }
 
         // It moves at once, so that it holds only the one place, and none settles in its path.
         canvas.shift = start + place;
         placing.place = place;
         placing.shown = true;
+        placing.seen = natural.Center() + canvas.shift;
         const Vec2 apart{std::max(margin, label.seen.letter), lineGap};
         placed.push_back({&canvas, taken.size()});
         taken.push_back({natural.min + canvas.shift - apart, natural.max + canvas.shift + apart});
@@ -532,7 +549,7 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
     const Box& screen = room.screen;
     const Vec2 farthest = Canvas::ScreenBounds().Size() + room.whole.Size();
     const auto cost = [&](const Vec2& shift) {
-        return glm::length(shift) + stickiness * glm::distance(shift, previous);
+        return stickiness * glm::length(shift) + glm::distance(shift, previous);
     };
 
     // The same buffers serve every search, as a crowd searches for several labels in each frame.

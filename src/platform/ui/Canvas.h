@@ -48,6 +48,9 @@ public:
         /// The latest first. A label squeezed in a crowd on the move, or a number that floats up against another,
         /// may slide a little in each frame, and has to remember where it stood over a good part of a second.
         std::array<Left, 40> left;
+        Vec2 seen{0}; ///< Where its middle was drawn, in canvas units.
+        /// Seconds since each of the last moves that the eye follows, the latest first.
+        std::array<float, 2> jumped{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         bool shown = false; ///< It was drawn in the last frame.
     };
     Placing placing;
