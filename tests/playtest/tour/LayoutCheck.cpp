@@ -44,10 +44,13 @@ constexpr float labelTouch = 3;
 constexpr size_t mostSwitches = 2;
 constexpr long blinkFrames = Session::framesPerSecond / 2;
 /// A foe's label hops when, within `hopFrames`, it is drawn at least `hopLength` canvas units from where it was and
-/// then again within `samePlace` of that place. Its place is taken off its own, so a foe that walks to and fro, or a
-/// number that floats up, moves no label.
+/// then again within `samePlace` of that place, or when it jumps by `hopLength` or more from one frame to the next, off
+/// its own place and on the screen, more often than `mostJumps`: it may move once and settle, and once more as the
+/// crowd changes. Its place is taken off its own, so a foe that walks to and fro, or a number that floats up, moves no
+/// label.
 constexpr float hopLength = 8;
 constexpr float samePlace = 2;
+constexpr size_t mostJumps = 2;
 constexpr long hopFrames = Session::framesPerSecond / 2;
 // In units of the world
 constexpr float doorReach = 10;
@@ -419,10 +422,20 @@ void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, st
     if (!drawn)
         return;
 
+    // A label held still on the screen while its foe is flung away moves off its own place, but not before the eye.
+    const Vec2 seenAt = box.Center();
+    const bool drawnJustBefore = !track.places.empty() && track.places.back().first == frame - 1;
+    if (drawnJustBefore && glm::distance(track.places.back().second, label.shift) >= hopLength &&
+        glm::distance(track.seenAt, seenAt) >= hopLength)
+        track.jumps.push_back(frame);
+    track.seenAt = seenAt;
     track.places.emplace_back(frame, label.shift);
     std::erase_if(track.places, [&](const auto& place) { return frame - place.first >= hopFrames; });
+    std::erase_if(track.jumps, [&](long jumped) { return frame - jumped >= hopFrames; });
     if (HopsBack(track.places))
         unrest.push_back(fmt::format("{} hops back and forth", Whose(label, *owner)));
+    if (track.jumps.size() > mostJumps)
+        unrest.push_back(fmt::format("{} hops from place to place", Whose(label, *owner)));
     if (glm::distance(box.Intersection(screen).Size(), box.Size()) > tolerance)
         unrest.push_back(fmt::format("{} runs off the screen", Whose(label, *owner)));
 }

@@ -39,6 +39,8 @@ private:
         bool decided = false;                      ///< It has been drawn or left out since it first showed.
         std::vector<long> switches;                ///< The frames of the last while in which it came back or went.
         std::vector<std::pair<long, Vec2>> places; ///< Where it was drawn of the last while, off its own place.
+        std::vector<long> jumps;                   ///< The frames of the last while in which it jumped to another.
+        Vec2 seenAt{0};                            ///< The middle of where it was last drawn, on the screen.
         long seen = 0;
     };
     void Follow(Canvas& label, const Mat4& worldToCanvas, long frame, std::vector<std::string>& unrest);
