@@ -386,11 +386,14 @@ void WorldLabels::ArrangeWorld()
         for (float& ago : placing.jumped)
             ago += step;
         const bool restless = placing.jumped.back() < hopTime;
-        // One that was drawn looks for a place still as its foe leaves the screen, so that it does not blink at the
-        // edge. One out of sight is left out, so that the name inside it is too.
-        const bool inSight = Overlap(wasShown ? Moved(natural, canvas.shift) : natural, screen);
+        // One out of sight is left out, so that the name inside it is too. Where it would be seen unmoved tells, for
+        // one drawn as for one still out, so that none drops out early for where it was pushed a frame ago. One that
+        // was drawn stays out a while, so that a foe at the edge of the screen does not make it blink.
+        const bool inSight = Overlap(natural, screen);
         canvas.crowdedOut = true;
         if (!fits(natural) || !fits(label.whole) || natural.IsEmpty() || !inSight) {
+            if (wasShown)
+                placing.leftOut = leftOutTime;
             canvas.shift = Vec2{0};
             continue;
         }
