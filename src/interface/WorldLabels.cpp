@@ -455,7 +455,11 @@ void WorldLabels::ArrangeWorld()
         }
         if (place != placing.place)
             placing.homeFree = 0;
-        if (wasShown && glm::distance(canvas.shift, start + place) >= samePlace)
+        // A label that slides a little in each frame leaves a trail, one place for each `samePlace` it goes, so that
+        // it does not jump back to where the slide began.
+        if (wasShown && start + place != canvas.shift &&
+            (glm::distance(canvas.shift, start + place) >= samePlace ||
+             glm::distance(canvas.shift, placing.left.front().place) >= samePlace))
             Leave(placing, canvas.shift);
         if (wasShown && jumps(start + place)) {
             std::shift_right(placing.jumped.begin(), placing.jumped.end(), 1);
