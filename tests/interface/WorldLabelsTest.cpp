@@ -387,6 +387,30 @@ TEST_F(LabelsInAFight, NamesAbreastKeepALettersWidthApartAndAFoeAtTheTopEdgeKeep
     }
 }
 
+TEST_F(LabelsInAFight, BarsThatLeaveOverTheTopEdgeStayOutForHalfASecondWhenTheirFoeStepsStraightBack)
+{
+    const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
+    RunFrames(2);
+    const Canvas& bars = *LabelsOf(*foe).front();
+    ASSERT_FALSE(Drawn(bars).IsEmpty());
+    // Farther and farther up the screen, until the bars are gone over its top edge.
+    Vec3 inSight = foe->object->Position();
+    for (float ahead = 2; ahead < 60 && !Drawn(bars).IsEmpty(); ahead += 0.25f) {
+        inSight = foe->object->Position();
+        foe->object->SetPosition(WithY(Hero().object->Position(), 0) + Vec3{4, 0, ahead});
+        RunFrames();
+    }
+    ASSERT_TRUE(Drawn(bars).IsEmpty()) << "the foe has gone off the screen";
+
+    foe->object->SetPosition(inSight);
+    RunFrames();
+    EXPECT_TRUE(Drawn(bars).IsEmpty()) << "back at once, they would blink";
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Drawn(bars).IsEmpty());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Drawn(bars).IsEmpty());
+}
+
 TEST_F(LabelsInAFight, OnASmallScreenTheLabelsOfCharactersAreDrawnLargerThanTheWorld)
 {
     const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
