@@ -217,11 +217,22 @@ bool WasJustThere(std::span<const Canvas::Placing::Left> left, const Vec2& place
     });
 }
 
-/// Remembers a place that a label leaves, forgetting the oldest.
-void Leave(Canvas::Placing& placing, const Vec2& place)
+/// Puts the latest first among the few that a label remembers, and forgets the oldest.
+template <class T, size_t count>
+void Remember(std::array<T, count>& latest, const T& entry)
 {
-    std::shift_right(placing.left.begin(), placing.left.end(), 1);
-    placing.left.front() = {place, 0};
+    std::shift_right(latest.begin(), latest.end(), 1);
+    latest.front() = entry;
+}
+
+/// Counts down the hold of a label, and ages the places that it left and the jumps that it made.
+void LetTimePass(Canvas::Placing& placing, float step)
+{
+    placing.leftOut = std::max(0.f, placing.leftOut - step);
+    for (Canvas::Placing::Left& left : placing.left)
+        left.ago += step;
+    for (float& ago : placing.jumped)
+        ago += step;
 }
 
 /// The label that another lies inside, as a name lies inside its bars; none for one on its own.
@@ -380,11 +391,7 @@ void WorldLabels::ArrangeWorld()
         const bool wasShown = std::exchange(placing.shown, false);
         const Box& natural = label.seen.box;
         const bool heldOut = placing.leftOut > 0;
-        placing.leftOut = std::max(0.f, placing.leftOut - step);
-        for (Canvas::Placing::Left& left : placing.left)
-            left.ago += step;
-        for (float& ago : placing.jumped)
-            ago += step;
+        LetTimePass(placing, step);
         const bool restless = placing.jumped.back() < hopTime;
         // One out of sight is left out, so that the name inside it is too. Where it would be seen unmoved tells, for
         // one drawn as for one still out, so that none drops out early for where it was pushed a frame ago. One that
@@ -460,11 +467,9 @@ void WorldLabels::ArrangeWorld()
         if (wasShown && start + place != canvas.shift &&
             (glm::distance(canvas.shift, start + place) >= samePlace ||
              glm::distance(canvas.shift, placing.left.front().place) >= samePlace))
-            Leave(placing, canvas.shift);
-        if (wasShown && jumps(start + place)) {
-            std::shift_right(placing.jumped.begin(), placing.jumped.end(), 1);
-            placing.jumped.front() = 0;
-        }
+            Remember(placing.left, {canvas.shift, 0});
+        if (wasShown && jumps(start + place))
+            Remember(placing.jumped, 0.f);
 
         // It moves at once, so that it holds only the one place, and none settles in its path.
         canvas.shift = start + place;
