@@ -34,6 +34,11 @@ constexpr float jumpLength = 7;
 /// A label that has to move stays near where it was rather than make for its natural place, which in a crowd is the
 /// likeliest to be taken again, so that it moves once and settles; it goes home once that has stood free a while.
 constexpr float stickiness = 0.5f;
+/// A label that has to step aside from the hero keeps clear of where the hero goes in so many seconds, from how it
+/// moves across the label in this frame, as it would otherwise be pushed on again at once. So fast at most, in canvas
+/// units a second.
+constexpr float lookAhead = 0.4f;
+constexpr float fastestFollowed = 300;
 constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
 
 Box Grown(const Box& box, float by)
@@ -362,18 +367,23 @@ void WorldLabels::ArrangeWorld()
         return std::tuple{label.canvas->order, static_cast<bool>(label.owner), !label.canvas->placing.shown};
     });
 
-    // Foes' labels keep clear of the hero as of the panels. Only the labels of characters ask for the hero.
-    std::optional<std::vector<Box>> clearOfHero;
-    Ref<Character> hero;
+    // Foes' labels keep clear of the hero as of the panels, and the hero's is the last of their walls. Only the labels
+    // of characters ask for the hero.
+    const Ref<Character> hero =
+        std::ranges::any_of(labels, [](const Label& label) { return static_cast<bool>(label.owner); })
+            ? Hero()
+            : Ref<Character>{};
+    const Box heroFigure = hero ? FigureBox(*hero, worldToCanvas, ringRadius) : Box{Vec2{0}, Vec2{0}};
+    std::vector<Box> clearOfHero = panelWalls.all;
+    if (!heroFigure.IsEmpty())
+        clearOfHero.push_back(Grown(heroFigure, margin));
     const auto wallsFor = [&](const Character& owner) -> std::span<const Box> {
-        if (!clearOfHero) {
-            clearOfHero = panelWalls.all;
-            if ((hero = Hero()))
-                if (const Box figure = FigureBox(*hero, worldToCanvas, ringRadius); !figure.IsEmpty())
-                    clearOfHero->push_back(Grown(figure, margin));
-        }
-        return &owner == hero.Get() ? std::span<const Box>{panelWalls.all} : *clearOfHero;
+        return &owner == hero.Get() ? std::span<const Box>{panelWalls.all} : std::span<const Box>{clearOfHero};
     };
+    // How far the hero went across the screen since the last frame, if it was seen then and now.
+    const bool heroFollowed = heroSeen && !heroFigure.IsEmpty();
+    const Vec2 heroMoved = heroFollowed ? heroFigure.Center() - *heroSeen : Vec2{0};
+    heroSeen = heroFigure.IsEmpty() ? std::nullopt : std::optional{heroFigure.Center()};
 
     // A foe's bars, name and numbers all ask where it is seen.
     std::vector<std::pair<const Character*, Box>> figures;
@@ -413,6 +423,11 @@ void WorldLabels::ArrangeWorld()
 
         const std::optional<Vec2> following = Following(outer);
         const Vec2 start = following.value_or(Vec2{0});
+        // How far the hero went across where a foe's label belongs since the last frame, and in the frame before.
+        const Vec2 heroAcrossBefore = std::exchange(placing.heroAcross, Vec2{0});
+        if (wasShown && heroFollowed && label.owner && label.owner != hero)
+            placing.heroAcross = heroMoved - (natural.Center() - (placing.seen - canvas.shift));
+        const Vec2& heroAcross = placing.heroAcross;
         // The eye follows a label that moves on the screen, off its own place: not one held still as its foe is flung.
         const auto jumps = [&](const Vec2& shift) {
             return glm::distance(canvas.shift, shift) >= jumpLength &&
@@ -440,15 +455,26 @@ void WorldLabels::ArrangeWorld()
                 place = Vec2{0};
         } else {
             // A sign goes back to its doorway as soon as it can.
-            const auto search = [&](const Room& within) {
+            const auto look = [&](const Room& within) {
                 return FindPlace(within, label.owner ? place : Vec2{0}, stood, start);
             };
-            Place found = search(room);
+            // One that steps aside from the hero steps out of the hero's way, if it can, rather than ahead of it.
+            Place found{Vec2{0}, false};
+            if (const Vec2 way = HeroWay(heroAcross, heroAcrossBefore, step); way != Vec2{0}) {
+                // The hero's is the last of a foe's walls.
+                search.ahead.assign(room.walls.begin(), room.walls.end());
+                search.ahead.back() = Spanning(room.walls.back(), Moved(room.walls.back(), way));
+                Room outOfTheWay = room;
+                outOfTheWay.walls = search.ahead;
+                found = look(outOfTheWay);
+            }
+            if (!found.free)
+                found = look(room);
             // Bars that find no room on the screen for their name over them may still stand alone, without it.
             if (!found.free && room.whole.Size() != room.natural.Size()) {
                 Room alone = room;
                 alone.whole = room.natural;
-                found = search(alone);
+                found = look(alone);
             }
             const bool wanders = wasShown && label.owner && restless && jumps(start + found.shift);
             if ((!found.free || wanders) && (label.owner || canvas.order > 0)) {
@@ -480,6 +506,17 @@ void WorldLabels::ArrangeWorld()
         placed.push_back({&canvas, taken.size()});
         taken.push_back({natural.min + canvas.shift - apart, natural.max + canvas.shift + apart});
     }
+}
+
+Vec2 WorldLabels::HeroWay(const Vec2& across, const Vec2& acrossBefore, float step)
+{
+    // Only so much of its going as it kept to in both frames, so that a hero that sways to and fro goes nowhere.
+    const float length = glm::length(across);
+    const float kept = length > 0 ? std::min(length, glm::dot(acrossBefore, across) / length) : 0;
+    if (step <= 0 || kept <= 0)
+        return Vec2{0};
+    // One that dashes is followed only so far, as where it turns cannot be told from a frame.
+    return across / length * std::min(kept / step, fastestFollowed) * lookAhead;
 }
 
 WorldLabels::Walls WorldLabels::PanelBoxes() const

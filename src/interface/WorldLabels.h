@@ -91,6 +91,12 @@ private:
         std::vector<Vec2> clearOfWalls;
         std::vector<Box> walls, labels; ///< Those that could be in the way.
         std::vector<Box> others;        ///< Those placed, but for a name's own bars.
+        std::vector<Box> ahead;         ///< The walls, with the hero's stretched over its way.
     };
     Search search;
+    /// Where the hero goes across a label in a moment, in canvas units, from how far it went across it in this frame of
+    /// `step` seconds and in the one before; none when it does not keep going one way.
+    static Vec2 HeroWay(const Vec2& across, const Vec2& acrossBefore, float step);
+    /// Where the middle of the hero's figure was seen in the last frame, in canvas units, to tell how it moves.
+    std::optional<Vec2> heroSeen;
 };

@@ -356,6 +356,41 @@ TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecondY
     }
 }
 
+TEST_F(LabelsInAFight, BarsThatTheHeroDashesThroughStepOutOfItsWayOnceRatherThanAheadOfItAgainAndAgain)
+{
+    // The hero dashes from one side of a foe to the other, its body passing under the foe's bars.
+    const struct {
+        Vec3 foe;
+        float run;
+    } cases[] = {{{-1, 0, -1.5f}, 14}, {{0, 0, -1}, -14}, {{1, 0, -1}, 14}, {{0, 0, -0.5f}, -14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.foe.x * 10 + c.foe.z);
+        const Vec3 middle = Hero().object->Position();
+        const Vec3 run{c.run, 0, 0};
+        const Ref<Character> foe = SpawnHurtFoe(c.foe);
+        Hero().object->SetPosition(middle - run * 0.5f);
+        RunFrames(30);
+        const Canvas& bars = *LabelsOf(*foe).front();
+        int jumps = 0, leftOut = 0;
+        Vec2 was = bars.shift;
+        for (int frame = 1; frame <= 60; ++frame) {
+            Hero().object->SetPosition(middle + run * (static_cast<float>(frame) / 60 - 0.5f));
+            RunFrames();
+            if (bars.crowdedOut) {
+                ++leftOut;
+                continue;
+            }
+            jumps += glm::distance(was, bars.shift) >= 8 ? 1 : 0;
+            was = bars.shift;
+        }
+        EXPECT_EQ(leftOut, 0);
+        EXPECT_LE(jumps, 1);
+        Hero().object->SetPosition(middle);
+        Destroy(foe->object);
+        RunFrames();
+    }
+}
+
 TEST_F(LabelsInAFight, NamesAbreastKeepALettersWidthApartAndAFoeAtTheTopEdgeKeepsItsNameOnTheScreen)
 {
     // Two foes side by side, whose names would nearly touch on one line.
