@@ -222,6 +222,13 @@ bool WasJustThere(std::span<const Canvas::Placing::Left> left, const Vec2& place
     });
 }
 
+/// The eye follows a label that moves on the screen, off its own place: not one held still as its foe is flung.
+bool Jumps(const Canvas& label, const Box& natural, const Vec2& shift)
+{
+    return glm::distance(label.shift, shift) >= jumpLength &&
+           glm::distance(label.placing.seen, natural.Center() + shift) >= jumpLength;
+}
+
 /// Puts the latest first among the few that a label remembers, and forgets the oldest.
 template <class T, size_t count>
 void Remember(std::array<T, count>& latest, const T& entry)
@@ -325,187 +332,227 @@ Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& followin
     return nearOwner.Intersection({{over.x - reach, over.y}, over + reach});
 }
 
+/// A canvas in the world, as this frame sees it.
+struct WorldLabels::Label {
+    Canvas* canvas;
+    Ref<Character> owner;
+    Box natural;  ///< Where it is seen, unmoved, in canvas units; empty when nothing of it is drawn.
+    float letter; ///< How wide a letter of its widest lettering is.
+    Box whole;    ///< With the labels inside it, which stay on the screen with it.
+};
+
+/// What the labels of a frame are placed among, and what they have taken so far.
+struct WorldLabels::Frame {
+    Mat4 worldToCanvas;
+    Box screen;
+    float step;
+    Walls panels;
+    Ref<Character> hero;
+    std::vector<Box> clearOfHero;                          ///< The walls of the panels, and the hero's last.
+    bool heroFollowed = false;                             ///< The hero was seen in the last frame as in this one.
+    Vec2 heroMoved{0};                                     ///< How far it went across the screen since.
+    std::vector<std::pair<const Character*, Box>> figures; ///< Where each owner is seen, once asked.
+    std::vector<Box> taken;
+    std::vector<std::pair<const Canvas*, size_t>> placed; ///< Which of `taken` each label holds.
+
+    /// Something as large as the screen, or that is seen nowhere, has no place on it; it is left out rather than let
+    /// crowd out all the others.
+    bool Fits(const Box& box) const { return IsFinite(box) && glm::all(glm::lessThan(box.Size(), screen.Size())); }
+
+    /// A foe's bars, name and numbers all ask where it is seen.
+    Box FigureOf(const Character& owner)
+    {
+        const auto known = std::ranges::find(figures, &owner, &std::pair<const Character*, Box>::first);
+        return known != figures.end() ? known->second
+                                      : figures.emplace_back(&owner, FigureBox(owner, worldToCanvas)).second;
+    }
+};
+
 void WorldLabels::ArrangeWorld()
 {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
 
-    const Walls panelWalls = PanelBoxes();
-    const Mat4 worldToCanvas = WorldToCanvas(*camera);
-    const float magnify = std::max(1.f, legibleScale / Canvas::PixelsPerUnit());
-    const Box screen = Canvas::ScreenBounds();
-    const float step = Time::UnscaledDelta();
+    Frame frame{WorldToCanvas(*camera), Canvas::ScreenBounds(), Time::UnscaledDelta(), PanelBoxes()};
+    const std::vector<Label> labels = Gather(frame);
+    // Only the labels of characters ask for the hero.
+    FollowHero(frame, std::ranges::any_of(labels, [](const Label& label) { return static_cast<bool>(label.owner); }));
+    for (const Label& label : labels)
+        Arrange(label, frame);
+}
 
-    struct Label {
-        Canvas* canvas;
-        Ref<Character> owner;
-        Seen seen;
-        Box whole; ///< With the labels inside it, which stay on the screen with it.
-    };
+std::vector<WorldLabels::Label> WorldLabels::Gather(const Frame& frame) const
+{
+    const float magnify = std::max(1.f, legibleScale / Canvas::PixelsPerUnit());
     std::vector<Label> labels;
     for (Canvas* canvas : Widgets::Get().canvases.All())
         if (canvas->space == CanvasSpace::World) {
             const Ref<Character> owner = OwnerOf(*canvas);
             canvas->magnify = owner ? magnify : 1;
-            const Seen seen = Measured(*canvas, worldToCanvas);
-            labels.push_back({canvas, owner, seen, seen.box});
+            const Seen seen = Measured(*canvas, frame.worldToCanvas);
+            labels.push_back({canvas, owner, seen.box, seen.letter, seen.box});
         }
-    // Something as large as the screen, or that is seen nowhere, has no place on it; it is left out rather than let
-    // crowd out all the others.
-    const auto fits = [&](const Box& box) {
-        return IsFinite(box) && glm::all(glm::lessThan(box.Size(), screen.Size()));
-    };
     for (const Label& inner : labels)
-        if (const Ref<Canvas> outer = OuterOf(*inner.canvas); outer && fits(inner.seen.box))
+        if (const Ref<Canvas> outer = OuterOf(*inner.canvas); outer && frame.Fits(inner.natural))
             if (const auto around = std::ranges::find(labels, outer.Get(), &Label::canvas); around != labels.end())
-                around->whole = Union(around->whole, inner.seen.box);
+                around->whole = Union(around->whole, inner.natural);
     // A sign of no one stands first, where it belongs. Then come the bars, the names and the numbers, and of each those
     // drawn in the last frame before the others, so that a newcomer finds its place around them rather than pushing
     // one out.
     std::ranges::stable_sort(labels, {}, [](const Label& label) {
         return std::tuple{label.canvas->order, static_cast<bool>(label.owner), !label.canvas->placing.shown};
     });
+    return labels;
+}
 
-    // Foes' labels keep clear of the hero as of the panels, and the hero's is the last of their walls. Only the labels
-    // of characters ask for the hero.
-    const Ref<Character> hero =
-        std::ranges::any_of(labels, [](const Label& label) { return static_cast<bool>(label.owner); })
-            ? Hero()
-            : Ref<Character>{};
-    const Box heroFigure = hero ? FigureBox(*hero, worldToCanvas, ringRadius) : Box{Vec2{0}, Vec2{0}};
-    std::vector<Box> clearOfHero = panelWalls.all;
-    if (!heroFigure.IsEmpty())
-        clearOfHero.push_back(Grown(heroFigure, margin));
-    const auto wallsFor = [&](const Character& owner) -> std::span<const Box> {
-        return &owner == hero.Get() ? std::span<const Box>{panelWalls.all} : std::span<const Box>{clearOfHero};
-    };
-    // How far the hero went across the screen since the last frame, if it was seen then and now.
-    const bool heroFollowed = heroSeen && !heroFigure.IsEmpty();
-    const Vec2 heroMoved = heroFollowed ? heroFigure.Center() - *heroSeen : Vec2{0};
-    heroSeen = heroFigure.IsEmpty() ? std::nullopt : std::optional{heroFigure.Center()};
+void WorldLabels::FollowHero(Frame& frame, bool asked)
+{
+    // Foes' labels keep clear of the hero as of the panels.
+    frame.hero = asked ? Hero() : Ref<Character>{};
+    const Box figure = frame.hero ? FigureBox(*frame.hero, frame.worldToCanvas, ringRadius) : Box{Vec2{0}, Vec2{0}};
+    frame.clearOfHero = frame.panels.all;
+    if (!figure.IsEmpty())
+        frame.clearOfHero.push_back(Grown(figure, margin));
+    frame.heroFollowed = heroSeen && !figure.IsEmpty();
+    frame.heroMoved = frame.heroFollowed ? figure.Center() - *heroSeen : Vec2{0};
+    heroSeen = figure.IsEmpty() ? std::nullopt : std::optional{figure.Center()};
+}
 
-    // A foe's bars, name and numbers all ask where it is seen.
-    std::vector<std::pair<const Character*, Box>> figures;
-    const auto figureOf = [&](const Character& owner) {
-        const auto known = std::ranges::find(figures, &owner, &std::pair<const Character*, Box>::first);
-        return known != figures.end() ? known->second
-                                      : figures.emplace_back(&owner, FigureBox(owner, worldToCanvas)).second;
-    };
-
-    std::vector<Box> taken;
-    std::vector<std::pair<const Canvas*, size_t>> placed; ///< Which of `taken` each label holds.
-    for (const Label& label : labels) {
-        Canvas& canvas = *label.canvas;
-        Canvas::Placing& placing = canvas.placing;
-        const bool wasShown = std::exchange(placing.shown, false);
-        const Box& natural = label.seen.box;
-        const bool heldOut = placing.leftOut > 0;
-        LetTimePass(placing, step);
-        const bool restless = placing.jumped.back() < hopTime;
-        // One out of sight is left out, so that the name inside it is too. Where it would be seen unmoved tells, for
-        // one drawn as for one still out, so that none drops out early for where it was pushed a frame ago. One that
-        // was drawn stays out a while, so that a foe at the edge of the screen does not make it blink.
-        const bool inSight = Overlap(natural, screen);
-        canvas.crowdedOut = true;
-        if (!fits(natural) || !fits(label.whole) || natural.IsEmpty() || !inSight) {
-            if (wasShown)
-                placing.leftOut = leftOutTime;
-            canvas.shift = Vec2{0};
-            continue;
-        }
-        // Without its bars a name would say nothing of anyone. One that found no place stays out a while, rather than
-        // blink back for a frame whenever a gap opens.
-        const Ref<Canvas> outer = OuterOf(canvas);
-        if ((outer && outer->crowdedOut) || heldOut)
-            continue;
-        canvas.crowdedOut = false;
-
-        const std::optional<Vec2> following = Following(outer);
-        const Vec2 start = following.value_or(Vec2{0});
-        // How far the hero went across where a foe's label belongs since the last frame, and in the frame before.
-        const Vec2 heroAcrossBefore = std::exchange(placing.heroAcross, Vec2{0});
-        if (wasShown && heroFollowed && label.owner && label.owner != hero)
-            placing.heroAcross = heroMoved - (natural.Center() - (placing.seen - canvas.shift));
-        const Vec2& heroAcross = placing.heroAcross;
-        // The eye follows a label that moves on the screen, off its own place: not one held still as its foe is flung.
-        const auto jumps = [&](const Vec2& shift) {
-            return glm::distance(canvas.shift, shift) >= jumpLength &&
-                   glm::distance(placing.seen, natural.Center() + shift) >= jumpLength;
-        };
-        const Room room{Moved(natural, start),
-                        Moved(label.whole, start),
-                        label.owner      ? wallsFor(*label.owner)
-                        : IsSign(canvas) ? std::span<const Box>{panelWalls.forSigns}
-                                         : std::span<const Box>{panelWalls.all},
-                        outer ? AllBut(taken, placed, *outer) : std::span<const Box>{taken},
-                        label.owner ? ReachOf(natural, following, figureOf(*label.owner)) : everywhere,
-                        label.owner || Inside(natural, screen) ? screen : everywhere};
-        // Where it stood is where it was seen, which for a name is over its bars wherever they were: a name that its
-        // bars have carried back to where it was a moment ago looks for another place.
-        const std::span<const Canvas::Placing::Left> stood =
-            label.owner ? std::span{placing.left} : std::span<const Canvas::Placing::Left>{};
-        Vec2 place = placing.place;
-        const bool carriedBack =
-            glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(stood, start + place);
-        if (wasShown && label.owner && Fits(room, place) && !carriedBack && !(restless && jumps(start + place))) {
-            // It holds still while its place stays free, and goes back to its own once that has stood free a while.
-            placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
-            if (placing.homeFree >= settleTime && !WasJustThere(stood, start) && !(restless && jumps(start)))
-                place = Vec2{0};
-        } else {
-            // A sign goes back to its doorway as soon as it can.
-            const auto look = [&](const Room& within) {
-                return FindPlace(within, label.owner ? place : Vec2{0}, stood, start);
-            };
-            // One that steps aside from the hero steps out of the hero's way, if it can, rather than ahead of it.
-            Place found{Vec2{0}, false};
-            if (const Vec2 way = HeroWay(heroAcross, heroAcrossBefore, step); way != Vec2{0}) {
-                // The hero's is the last of a foe's walls.
-                search.ahead.assign(room.walls.begin(), room.walls.end());
-                search.ahead.back() = Spanning(room.walls.back(), Moved(room.walls.back(), way));
-                Room outOfTheWay = room;
-                outOfTheWay.walls = search.ahead;
-                found = look(outOfTheWay);
-            }
-            if (!found.free)
-                found = look(room);
-            // Bars that find no room on the screen for their name over them may still stand alone, without it.
-            if (!found.free && room.whole.Size() != room.natural.Size()) {
-                Room alone = room;
-                alone.whole = room.natural;
-                found = look(alone);
-            }
-            const bool wanders = wasShown && label.owner && restless && jumps(start + found.shift);
-            if ((!found.free || wanders) && (label.owner || canvas.order > 0)) {
-                // Only one that was drawn has to wait; one that is still out may look again in the next frame.
-                canvas.crowdedOut = true;
-                if (wasShown)
-                    placing.leftOut = leftOutTime;
-                continue;
-            }
-            place = found.shift;
-        }
-        if (place != placing.place)
-            placing.homeFree = 0;
-        // A label that slides a little in each frame leaves a trail, one place for each `samePlace` it goes, so that
-        // it does not jump back to where the slide began.
-        if (wasShown && start + place != canvas.shift &&
-            (glm::distance(canvas.shift, start + place) >= samePlace ||
-             glm::distance(canvas.shift, placing.left.front().place) >= samePlace))
-            Remember(placing.left, {canvas.shift, 0});
-        if (wasShown && jumps(start + place))
-            Remember(placing.jumped, 0.f);
-
-        // It moves at once, so that it holds only the one place, and none settles in its path.
-        canvas.shift = start + place;
-        placing.place = place;
-        placing.shown = true;
-        placing.seen = natural.Center() + canvas.shift;
-        const Vec2 apart{std::max(margin, label.seen.letter), lineGap};
-        placed.push_back({&canvas, taken.size()});
-        taken.push_back({natural.min + canvas.shift - apart, natural.max + canvas.shift + apart});
+void WorldLabels::Arrange(const Label& label, Frame& frame)
+{
+    Canvas& canvas = *label.canvas;
+    Canvas::Placing& placing = canvas.placing;
+    const bool wasShown = std::exchange(placing.shown, false);
+    const Box& natural = label.natural;
+    const bool heldOut = placing.leftOut > 0;
+    LetTimePass(placing, frame.step);
+    // One out of sight is left out, so that the name inside it is too. Where it would be seen unmoved tells, for one
+    // drawn as for one still out, so that none drops out early for where it was pushed a frame ago. One that was drawn
+    // stays out a while, so that a foe at the edge of the screen does not make it blink.
+    canvas.crowdedOut = true;
+    if (!frame.Fits(natural) || !frame.Fits(label.whole) || natural.IsEmpty() || !Overlap(natural, frame.screen)) {
+        if (wasShown)
+            placing.leftOut = leftOutTime;
+        canvas.shift = Vec2{0};
+        return;
     }
+    // Without its bars a name would say nothing of anyone. One that found no place stays out a while, rather than
+    // blink back for a frame whenever a gap opens.
+    const Ref<Canvas> outer = OuterOf(canvas);
+    if ((outer && outer->crowdedOut) || heldOut)
+        return;
+    canvas.crowdedOut = false;
+
+    const std::optional<Vec2> following = Following(outer);
+    const Vec2 start = following.value_or(Vec2{0});
+    const Room room{Moved(natural, start),
+                    Moved(label.whole, start),
+                    label.owner      ? (label.owner == frame.hero ? std::span<const Box>{frame.panels.all}
+                                                                  : std::span<const Box>{frame.clearOfHero})
+                    : IsSign(canvas) ? std::span<const Box>{frame.panels.forSigns}
+                                     : std::span<const Box>{frame.panels.all},
+                    outer ? AllBut(frame.taken, frame.placed, *outer) : std::span<const Box>{frame.taken},
+                    label.owner ? ReachOf(natural, following, frame.FigureOf(*label.owner)) : everywhere,
+                    label.owner || Inside(natural, frame.screen) ? frame.screen : everywhere};
+    // How far the hero went across where a foe's label belongs since the last frame, and in the frame before.
+    const Vec2 heroAcrossBefore = std::exchange(placing.heroAcross, Vec2{0});
+    if (wasShown && frame.heroFollowed && label.owner && label.owner != frame.hero)
+        placing.heroAcross = frame.heroMoved - (natural.Center() - (placing.seen - canvas.shift));
+
+    std::optional<Vec2> place = wasShown && label.owner ? Kept(label, room, start, frame.step) : std::nullopt;
+    if (!place)
+        place = Found(label, room, start, wasShown, HeroWay(placing.heroAcross, heroAcrossBefore, frame.step));
+    if (!place) {
+        // Only one that was drawn has to wait; one that is still out may look again in the next frame.
+        canvas.crowdedOut = true;
+        if (wasShown)
+            placing.leftOut = leftOutTime;
+        return;
+    }
+    Take(label, start, *place, wasShown, frame);
+}
+
+std::optional<Vec2> WorldLabels::Kept(const Label& label, const Room& room, const Vec2& start, float step) const
+{
+    const Canvas& canvas = *label.canvas;
+    Canvas::Placing& placing = label.canvas->placing;
+    const bool restless = placing.jumped.back() < hopTime;
+    // Where it stood is where it was seen, which for a name is over its bars wherever they were: a name that its bars
+    // have carried back to where it was a moment ago looks for another place.
+    const Vec2 place = placing.place;
+    const bool carriedBack =
+        glm::distance(canvas.shift, start + place) >= samePlace && WasJustThere(placing.left, start + place);
+    if (!Fits(room, place) || carriedBack || (restless && Jumps(canvas, label.natural, start + place)))
+        return std::nullopt;
+    // It holds still while its place stays free, and goes back to its own once that has stood free a while.
+    placing.homeFree = place != Vec2{0} && Fits(room, Vec2{0}) ? placing.homeFree + step : 0;
+    if (placing.homeFree >= settleTime && !WasJustThere(placing.left, start) &&
+        !(restless && Jumps(canvas, label.natural, start)))
+        return Vec2{0};
+    return place;
+}
+
+std::optional<Vec2> WorldLabels::Found(const Label& label, const Room& room, const Vec2& start, bool wasShown,
+                                       const Vec2& heroWay)
+{
+    const Canvas& canvas = *label.canvas;
+    const Canvas::Placing& placing = canvas.placing;
+    // A sign goes back to its doorway as soon as it can.
+    const std::span<const Canvas::Placing::Left> stood =
+        label.owner ? std::span{placing.left} : std::span<const Canvas::Placing::Left>{};
+    const auto look = [&](const Room& within) {
+        return FindPlace(within, label.owner ? placing.place : Vec2{0}, stood, start);
+    };
+    // One that steps aside from the hero steps out of the hero's way, if it can, rather than ahead of it.
+    Place found{Vec2{0}, false};
+    if (heroWay != Vec2{0}) {
+        // The hero's is the last of a foe's walls.
+        search.ahead.assign(room.walls.begin(), room.walls.end());
+        search.ahead.back() = Spanning(room.walls.back(), Moved(room.walls.back(), heroWay));
+        Room outOfTheWay = room;
+        outOfTheWay.walls = search.ahead;
+        found = look(outOfTheWay);
+    }
+    if (!found.free)
+        found = look(room);
+    // Bars that find no room on the screen for their name over them may still stand alone, without it.
+    if (!found.free && room.whole.Size() != room.natural.Size()) {
+        Room alone = room;
+        alone.whole = room.natural;
+        found = look(alone);
+    }
+    // One that would jump a third time in a moment wanders after what sweeps across the crowd.
+    const bool wanders =
+        wasShown && label.owner && placing.jumped.back() < hopTime && Jumps(canvas, label.natural, start + found.shift);
+    if ((!found.free || wanders) && (label.owner || canvas.order > 0))
+        return std::nullopt;
+    return found.shift;
+}
+
+void WorldLabels::Take(const Label& label, const Vec2& start, const Vec2& place, bool wasShown, Frame& frame) const
+{
+    Canvas& canvas = *label.canvas;
+    Canvas::Placing& placing = canvas.placing;
+    if (place != placing.place)
+        placing.homeFree = 0;
+    // A label that slides a little in each frame leaves a trail, one place for each `samePlace` it goes, so that it
+    // does not jump back to where the slide began.
+    if (wasShown && start + place != canvas.shift &&
+        (glm::distance(canvas.shift, start + place) >= samePlace ||
+         glm::distance(canvas.shift, placing.left.front().place) >= samePlace))
+        Remember(placing.left, {canvas.shift, 0});
+    if (wasShown && Jumps(canvas, label.natural, start + place))
+        Remember(placing.jumped, 0.f);
+
+    // It moves at once, so that it holds only the one place, and none settles in its path.
+    canvas.shift = start + place;
+    placing.place = place;
+    placing.shown = true;
+    placing.seen = label.natural.Center() + canvas.shift;
+    const Vec2 apart{std::max(margin, label.letter), lineGap};
+    frame.placed.push_back({&canvas, frame.taken.size()});
+    frame.taken.push_back({label.natural.min + canvas.shift - apart, label.natural.max + canvas.shift + apart});
 }
 
 Vec2 WorldLabels::HeroWay(const Vec2& across, const Vec2& acrossBefore, float step)

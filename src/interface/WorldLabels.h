@@ -59,6 +59,14 @@ private:
         std::vector<Box> all, forSigns;
     };
     Walls PanelBoxes() const;
+    struct Label;
+    struct Frame;
+    /// The canvases in the world, measured, in the order in which they are placed.
+    std::vector<Label> Gather(const Frame& frame) const;
+    /// Where the hero is seen, and how it moves across the screen; nowhere unless it is `asked` for.
+    void FollowHero(Frame& frame, bool asked);
+    /// Places a label, or leaves it out.
+    void Arrange(const Label& label, Frame& frame);
     /// `figure` is where the owner's body is seen.
     Box ReachOf(const Box& natural, const std::optional<Vec2>& following, const Box& figure) const;
     /// Where a label may go in this frame.
@@ -82,6 +90,14 @@ private:
     /// a moment ago, which were shifts from the screen's middle as the place is from `start`.
     Place FindPlace(const Room& room, const Vec2& previous, std::span<const Canvas::Placing::Left> left,
                     const Vec2& start);
+    /// Where a label that was drawn stays, as a shift from `start`, if it may hold still or go home.
+    std::optional<Vec2> Kept(const Label& label, const Room& room, const Vec2& start, float step) const;
+    /// Where a label goes that has to move or has yet to be drawn, out of the hero's way (`heroWay`) if it can; none
+    /// when it is left out.
+    std::optional<Vec2> Found(const Label& label, const Room& room, const Vec2& start, bool wasShown,
+                              const Vec2& heroWay);
+    /// Puts a label at `place` from `start` and keeps that place from the labels placed after it.
+    void Take(const Label& label, const Vec2& start, const Vec2& place, bool wasShown, Frame& frame) const;
 
     using Try = std::pair<float, Vec2>; ///< A shift to try, after those that cost less.
     /// What a search for a place works with, kept so that the next one need not allocate it again.
