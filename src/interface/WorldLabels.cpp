@@ -29,14 +29,16 @@ constexpr float clearance = 2; ///< Beyond the edge of what a label steps aside 
 constexpr float hopTime = 0.6f;
 constexpr float hopRadius = 3;
 /// A label drawn this far from where it was in the last frame is seen to jump. It may jump once and settle, and once
-/// more as the crowd changes, but a third time within `hopTime` it is left out instead, so that it does not wander.
-constexpr float jumpLength = 7;
+/// more as the crowd changes, but a third time within `restlessTime` it is left out instead, so that it does not
+/// wander.
+constexpr float jumpLength = 7.5f;
+constexpr float restlessTime = 0.5f;
 /// A label that has to move stays near where it was rather than make for its natural place, which in a crowd is the
 /// likeliest to be taken again, so that it moves once and settles; it goes home once that has stood free a while.
 constexpr float stickiness = 0.5f;
 /// A label that has to step aside from the hero keeps clear of where the hero goes in so many seconds, from how it
-/// moves across the label in this frame, as it would otherwise be pushed on again at once. So fast at most, in canvas
-/// units a second.
+/// moves across the label, as it would otherwise be pushed on again at once; and of a hero that dashes, only as far as
+/// it would go at so many canvas units a second.
 constexpr float lookAhead = 0.4f;
 constexpr float fastestFollowed = 300;
 constexpr Box everywhere{Vec2{-1e6f}, Vec2{1e6f}};
@@ -477,7 +479,7 @@ std::optional<Vec2> WorldLabels::Kept(const Label& label, const Room& room, cons
 {
     const Canvas& canvas = *label.canvas;
     Canvas::Placing& placing = label.canvas->placing;
-    const bool restless = placing.jumped.back() < hopTime;
+    const bool restless = placing.jumped.back() < restlessTime;
     // Where it stood is where it was seen, which for a name is over its bars wherever they were: a name that its bars
     // have carried back to where it was a moment ago looks for another place.
     const Vec2 place = placing.place;
@@ -523,8 +525,8 @@ std::optional<Vec2> WorldLabels::Found(const Label& label, const Room& room, con
         found = look(alone);
     }
     // One that would jump a third time in a moment wanders after what sweeps across the crowd.
-    const bool wanders =
-        wasShown && label.owner && placing.jumped.back() < hopTime && Jumps(canvas, label.natural, start + found.shift);
+    const bool wanders = wasShown && label.owner && placing.jumped.back() < restlessTime &&
+                         Jumps(canvas, label.natural, start + found.shift);
     if ((!found.free || wanders) && (label.owner || canvas.order > 0))
         return std::nullopt;
     return found.shift;
