@@ -391,6 +391,49 @@ TEST_F(LabelsInAFight, BarsThatTheHeroDashesThroughStepOutOfItsWayOnceRatherThan
     }
 }
 
+TEST_F(LabelsInAFight, BarsMayJumpTwiceInHalfASecondAndAreLeftOutRatherThanJumpAThirdTime)
+{
+    // Panels open one after another over where the bars stand, each driving them on: the second six frames after the
+    // first, the third within half a second of it or just after.
+    const struct {
+        int thirdAfter; ///< Frames after the first panel.
+        bool leftOut;
+    } cases[] = {{24, true}, {33, false}};
+    WorldLabels& layout = *Hud().object->Get<WorldLabels>();
+    const size_t hudPanels = layout.panels.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.thirdAfter);
+        const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
+        RunFrames(30);
+        const Canvas& bars = *LabelsOf(*foe).front();
+        std::vector<Ref<Object>> opened;
+        const auto openOverBars = [&] {
+            const Box under = Drawn(bars);
+            opened.push_back(Spawn(fmt::format(
+                "{{Canvas: {{}}, children: {{panel: {{Rect: {{position: [{}, {}], size: [{}, {}]}}, Image: {{}}}}}}}}",
+                under.Center().x, under.Center().y, under.Size().x + 4, under.Size().y + 4)));
+            layout.panels.push_back(opened.back()->Find("panel"));
+            const Vec2 stood = bars.shift;
+            RunFrames();
+            return !bars.crowdedOut && glm::distance(bars.shift, stood) >= 8;
+        };
+        ASSERT_FALSE(Drawn(bars).IsEmpty());
+        ASSERT_TRUE(openOverBars()) << "the first panel sends them aside";
+        RunFrames(5);
+        ASSERT_TRUE(openOverBars()) << "so does the second, a moment later";
+        RunFrames(c.thirdAfter - 7);
+        const bool jumped = openOverBars();
+        EXPECT_EQ(bars.crowdedOut, c.leftOut);
+        EXPECT_EQ(jumped, !c.leftOut);
+
+        layout.panels.resize(hudPanels);
+        for (const Ref<Object>& panel : opened)
+            Destroy(panel);
+        Destroy(foe->object);
+        RunFrames();
+    }
+}
+
 TEST_F(LabelsInAFight, NamesAbreastKeepALettersWidthApartAndAFoeAtTheTopEdgeKeepsItsNameOnTheScreen)
 {
     // Two foes side by side, whose names would nearly touch on one line.
