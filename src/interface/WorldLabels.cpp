@@ -25,9 +25,9 @@ constexpr int mostTries = 400;
 constexpr float samePlace = 0.5f;
 constexpr float clearance = 2; ///< Beyond the edge of what a label steps aside from, in canvas units.
 /// For so long after a label has left a place it does not go back to it, nor as near as `hopRadius`, as the player
-/// would see it hop there and back.
+/// would see it hop there and back: one that comes back a few units off the place it left has still come back.
 constexpr float hopTime = 0.6f;
-constexpr float hopRadius = 3;
+constexpr float hopRadius = 5;
 /// A label drawn this far from where it was in the last frame is seen to jump. It may jump once and settle, and once
 /// more as the crowd changes, but a third time within `restlessTime` it is left out instead, so that it does not
 /// wander.
@@ -457,9 +457,11 @@ void WorldLabels::Arrange(const Label& label, Frame& frame)
                     outer ? AllBut(frame.taken, frame.placed, *outer) : std::span<const Box>{frame.taken},
                     label.owner ? ReachOf(natural, following, frame.FigureOf(*label.owner)) : everywhere,
                     label.owner || Inside(natural, frame.screen) ? frame.screen : everywhere};
-    // How far the hero went across where a foe's label belongs since the last frame, and in the frame before.
+    // How far the hero went across where a foe's bars belong since the last frame, and in the frame before. Only the
+    // bars, those of a character that stand on their own, step out of its way: a name goes where its bars went, and a
+    // number floats up and away of itself, which would read as the hero going the other way.
     const Vec2 heroAcrossBefore = std::exchange(placing.heroAcross, Vec2{0});
-    if (wasShown && frame.heroFollowed && label.owner && label.owner != frame.hero)
+    if (wasShown && frame.heroFollowed && label.owner && label.owner != frame.hero && !outer && canvas.order == 0)
         placing.heroAcross = frame.heroMoved - (natural.Center() - (placing.seen - canvas.shift));
 
     std::optional<Vec2> place = wasShown && label.owner ? Kept(label, room, start, frame.step) : std::nullopt;

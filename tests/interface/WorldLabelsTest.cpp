@@ -344,7 +344,7 @@ TEST_F(LabelsInAFight, BarsPushedToAndFroByTheHeroDoNotHopBackWithinHalfASecondY
             }
             bool away = false;
             for (auto earlier = drawn.rbegin(); earlier != drawn.rend(); ++earlier) {
-                EXPECT_FALSE(away && glm::distance(*earlier, bars.shift) <= 2) << frame;
+                EXPECT_FALSE(away && glm::distance(*earlier, bars.shift) <= 4) << frame;
                 away = away || glm::distance(*earlier, bars.shift) >= 8;
             }
             drawn.push_back(bars.shift);

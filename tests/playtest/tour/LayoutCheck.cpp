@@ -49,7 +49,7 @@ constexpr long blinkFrames = Session::framesPerSecond / 2;
 /// crowd changes. Its place is taken off its own, so a foe that walks to and fro, or a number that floats up, moves no
 /// label.
 constexpr float hopLength = 8;
-constexpr float samePlace = 2;
+constexpr float samePlace = 4;
 constexpr size_t mostJumps = 2;
 constexpr long hopFrames = Session::framesPerSecond / 2;
 // In units of the world
