@@ -12,12 +12,14 @@ struct Scenario {
     Report (*play)(const SessionOptions& options, int count);
     const char* counted = nullptr; ///< What --count means to it, if anything.
     int defaultCount = 1;
+    /// It starts from a fresh save, as it buys, upgrades and equips what such a save holds on its way.
+    bool fromFresh = false;
 };
 
 const Scenario scenarios[] = {
     {"content", "Load every file and check the rules that content must keep", CheckContent},
-    {"tour", "Visit, check and picture every screen, weapon, circle and boss", TourEverything},
-    {"screens", "Take the tour without its long fights", TourScreens},
+    {"tour", "Visit, check and picture every screen, weapon, circle and boss", TourEverything, nullptr, 1, true},
+    {"screens", "Take the tour without its long fights", TourScreens, nullptr, 1, true},
     {"run", "Let the autopilot play from the title to a run's summary", PlayRuns, "Runs to play"},
     {"levels", "Build levels and walk through each", CheckLevels, "Levels to build", 300},
     {"monkey", "Play at random, and see that the base can always be reached", PlayAtRandom, "Frames to play", 100'000},
@@ -79,5 +81,11 @@ int main(int argc, char** argv)
 
     const Scenario& chosen =
         *std::ranges::find_if(scenarios, [&](const Scenario& scenario) { return app.got_subcommand(scenario.name); });
+    if (chosen.fromFresh && (options.gear != Gear::Fresh || options.weapon)) {
+        fmt::print(stderr,
+                   "playtest: the tour starts from a fresh save, as it buys, upgrades and equips what such a save "
+                   "holds; leave out --gear and --weapon\n");
+        return 2;
+    }
     return Play(chosen, options, count.value_or(chosen.defaultCount));
 }
