@@ -683,8 +683,14 @@ WorldLabels::Place WorldLabels::FindPlace(const Room& room, const Vec2& previous
             propose(shift + onto);
             continue;
         }
-        if (!room.reachable.Contains(box.Center()))
+        if (!room.reachable.Contains(box.Center())) {
+            // Stepping around something may overshoot the reach: what lies just within it may be free.
+            const Vec2 within =
+                glm::clamp(box.Center(), room.reachable.min + samePlace, room.reachable.max - samePlace);
+            if (room.reachable.Contains(within))
+                propose(shift + within - box.Center());
             continue;
+        }
         const Box* blocker = blocking(box);
         if (!blocker && WasJustThere(left, start + shift)) {
             // Just beyond a place that it has left a moment ago there may be room that it has not been seen in.

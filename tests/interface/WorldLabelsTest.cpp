@@ -1,5 +1,7 @@
 #include "interface/WorldLabels.h"
 
+#include "combat/DamageNumber.h"
+#include "combat/TargetHpView.h"
 #include "interface/HudTest.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
@@ -389,6 +391,45 @@ TEST_F(LabelsInAFight, BarsThatTheHeroDashesThroughStepOutOfItsWayOnceRatherThan
         Destroy(foe->object);
         RunFrames();
     }
+}
+
+TEST_F(LabelsInAFight, ANumberRisingFromUnderTheHeroPastTheTopOfItsReachStepsAsideNearby)
+{
+    // A number of the game's size, on its own canvas over the world, over a foe just in front of the hero.
+    const Ref<Object> floating = Spawn(R"(
+DamageNumber: {txt: $text, txtBg: $text, shaker: ., colors: [white, gold, blood, gold, ember, danger, heal]}
+ObjectShaker: {}
+scale: 0.025
+Canvas: {space: world, order: 2}
+children: {text: {Rect: {size: [0, 0]}, Text: {fontSize: 20, wrap: false}}}
+)");
+    floating->SetActive(false);
+    const Ref<Character> foe = SpawnHurtFoe({-0.6f, 0, -1.4f});
+    RunFrames(30);
+    Ref<TargetHpView> view;
+    foe->object->ForEachInTree<TargetHpView>([&](TargetHpView& found) { view = found; });
+    ASSERT_TRUE(view);
+    view->dmgNumberPrefab = floating->Get<DamageNumber>();
+    view->CreateDamageNumber(123, DamageNumberType::Normal);
+    Ref<Canvas> number;
+    view->numbersPoint->ForEachInTree<Canvas>([&](Canvas& made) {
+        made.object->SetActive(true);
+        number = made;
+    });
+    ASSERT_TRUE(number);
+    RunFrames();
+
+    // It rises until the room over the hero lies beyond its reach, and it has to step aside.
+    float farthest = 0;
+    Vec2 was = number->shift;
+    for (int frame = 0; frame < 40; ++frame) {
+        number->object->SetLocalPosition(number->object->LocalPosition() + Vec3{0, 0.03f, 0});
+        RunFrames();
+        ASSERT_FALSE(number->crowdedOut) << frame;
+        farthest = std::max(farthest, glm::distance(was, number->shift));
+        was = number->shift;
+    }
+    EXPECT_LT(farthest, 80) << "beside the hero, not under the foe's bars";
 }
 
 TEST_F(LabelsInAFight, BarsMayJumpTwiceInHalfASecondAndAreLeftOutRatherThanJumpAThirdTime)
