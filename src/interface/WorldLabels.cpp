@@ -231,6 +231,12 @@ bool Jumps(const Canvas& label, const Box& natural, const Vec2& shift)
            glm::distance(label.placing.seen, natural.Center() + shift) >= jumpLength;
 }
 
+/// Whether a label has jumped twice already within `restlessTime`, so that a third jump would make it wander.
+bool Restless(const Canvas::Placing& placing)
+{
+    return placing.jumped.back() < restlessTime;
+}
+
 /// Puts the latest first among the few that a label remembers, and forgets the oldest.
 template <class T, size_t count>
 void Remember(std::array<T, count>& latest, const T& entry)
@@ -296,6 +302,14 @@ Ref<Character> WorldLabels::OwnerOf(const Canvas& label)
         if (const Ref<TargetHpView> view = above->Get<TargetHpView>())
             return view->target;
     return {};
+}
+
+bool WorldLabels::IsBars(const Canvas& label)
+{
+    for (Ref<Object> above = label.object; above; above = above->Parent())
+        if (const Ref<TargetHpView> view = above->Get<TargetHpView>())
+            return view->main == label.object;
+    return false;
 }
 
 bool WorldLabels::IsSign(const Canvas& label)
@@ -458,10 +472,10 @@ void WorldLabels::Arrange(const Label& label, Frame& frame)
                     label.owner ? ReachOf(natural, following, frame.FigureOf(*label.owner)) : everywhere,
                     label.owner || Inside(natural, frame.screen) ? frame.screen : everywhere};
     // How far the hero went across where a foe's bars belong since the last frame, and in the frame before. Only the
-    // bars, those of a character that stand on their own, step out of its way: a name goes where its bars went, and a
-    // number floats up and away of itself, which would read as the hero going the other way.
+    // bars step out of its way: a name goes where its bars went, and a number floats up and away within a second,
+    // sooner than the hero comes back to it.
     const Vec2 heroAcrossBefore = std::exchange(placing.heroAcross, Vec2{0});
-    if (wasShown && frame.heroFollowed && label.owner && label.owner != frame.hero && !outer && canvas.order == 0)
+    if (wasShown && frame.heroFollowed && label.owner && label.owner != frame.hero && IsBars(canvas))
         placing.heroAcross = frame.heroMoved - (natural.Center() - (placing.seen - canvas.shift));
 
     std::optional<Vec2> place = wasShown && label.owner ? Kept(label, room, start, frame.step) : std::nullopt;
@@ -481,7 +495,7 @@ std::optional<Vec2> WorldLabels::Kept(const Label& label, const Room& room, cons
 {
     const Canvas& canvas = *label.canvas;
     Canvas::Placing& placing = label.canvas->placing;
-    const bool restless = placing.jumped.back() < restlessTime;
+    const bool restless = Restless(placing);
     // Where it stood is where it was seen, which for a name is over its bars wherever they were: a name that its bars
     // have carried back to where it was a moment ago looks for another place.
     const Vec2 place = placing.place;
@@ -527,8 +541,8 @@ std::optional<Vec2> WorldLabels::Found(const Label& label, const Room& room, con
         found = look(alone);
     }
     // One that would jump a third time in a moment wanders after what sweeps across the crowd.
-    const bool wanders = wasShown && label.owner && placing.jumped.back() < restlessTime &&
-                         Jumps(canvas, label.natural, start + found.shift);
+    const bool wanders =
+        wasShown && label.owner && Restless(placing) && Jumps(canvas, label.natural, start + found.shift);
     if ((!found.free || wanders) && (label.owner || canvas.order > 0))
         return std::nullopt;
     return found.shift;

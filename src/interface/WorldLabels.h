@@ -43,6 +43,8 @@ public:
     static std::vector<Box> PiecesOf(const Object& panel);
     /// The character whose bars, name or number a canvas in the world shows, if any.
     static Ref<Character> OwnerOf(const Canvas& label);
+    /// Whether a canvas in the world is a character's bars, the `main` of its view.
+    static bool IsBars(const Canvas& label);
     /// Whether a canvas in the world is the sign at a way out.
     static bool IsSign(const Canvas& label);
     /// Where the hero's figure and its ring are seen, in canvas units; empty when there is no hero.

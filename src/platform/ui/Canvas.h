@@ -52,7 +52,7 @@ public:
         /// Seconds since each of the last moves that the eye follows, the latest first.
         std::array<float, 2> jumped{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         bool shown = false; ///< It was drawn in the last frame.
-        Vec2 heroAcross{0}; ///< How far the hero went across where a foe's bars belong in the last frame.
+        Vec2 heroAcross{0}; ///< How far the hero went across a foe's bars in the last frame, in canvas units.
     };
     Placing placing;
 
