@@ -29,10 +29,13 @@ constexpr float clearance = 2; ///< Beyond the edge of what a label steps aside 
 constexpr float hopTime = 0.6f;
 constexpr float hopRadius = 5;
 /// A label drawn this far from where it was in the last frame is seen to jump. It may jump once and settle, and once
-/// more as the crowd changes, but a third time within `restlessTime` it is left out instead, so that it does not
-/// wander.
+/// more as the crowd changes. A third time within `restlessTime` it is not seen to jump but comes in at its new place
+/// over `fadeTime`, as when a hero dashes through the crowd and pushes it on again, and starts coming in afresh
+/// wherever it has to go before it is fully drawn. Once drawn, it is left out rather than jump again within
+/// `restlessTime` of coming in, so that it does not wander.
 constexpr float jumpLength = 7.5f;
 constexpr float restlessTime = 0.5f;
+constexpr float fadeTime = 0.2f;
 /// A label that has to move stays near where it was rather than make for its natural place, which in a crowd is the
 /// likeliest to be taken again, so that it moves once and settles; it goes home once that has stood free a while.
 constexpr float stickiness = 0.5f;
@@ -237,6 +240,13 @@ bool Restless(const Canvas::Placing& placing)
     return placing.jumped.back() < restlessTime;
 }
 
+/// Whether a label that has to jump once too often may still come in faint at its new place.
+bool MayFadeIn(const Canvas& label)
+{
+    const Canvas::Placing& placing = label.placing;
+    return placing.fadedIn >= restlessTime || label.opacity < 1;
+}
+
 /// Puts the latest first among the few that a label remembers, and forgets the oldest.
 template <class T, size_t count>
 void Remember(std::array<T, count>& latest, const T& entry)
@@ -253,6 +263,7 @@ void LetTimePass(Canvas::Placing& placing, float step)
         left.ago += step;
     for (float& ago : placing.jumped)
         ago += step;
+    placing.fadedIn += step;
 }
 
 /// The label that another lies inside, as a name lies inside its bars; none for one on its own.
@@ -540,9 +551,10 @@ std::optional<Vec2> WorldLabels::Found(const Label& label, const Room& room, con
         alone.whole = room.natural;
         found = look(alone);
     }
-    // One that would jump a third time in a moment wanders after what sweeps across the crowd.
-    const bool wanders =
-        wasShown && label.owner && Restless(placing) && Jumps(canvas, label.natural, start + found.shift);
+    // One that would jump a third time in a moment comes in faint where it lands; one that did so a moment ago and
+    // would jump again wanders after what sweeps across the crowd.
+    const bool wanders = wasShown && label.owner && Restless(placing) && !MayFadeIn(canvas) &&
+                         Jumps(canvas, label.natural, start + found.shift);
     if ((!found.free || wanders) && (label.owner || canvas.order > 0))
         return std::nullopt;
     return found.shift;
@@ -560,8 +572,12 @@ void WorldLabels::Take(const Label& label, const Vec2& start, const Vec2& place,
         (glm::distance(canvas.shift, start + place) >= samePlace ||
          glm::distance(canvas.shift, placing.left.front().place) >= samePlace))
         Remember(placing.left, {canvas.shift, 0});
-    if (wasShown && Jumps(canvas, label.natural, start + place))
+    if (wasShown && Jumps(canvas, label.natural, start + place)) {
+        if (label.owner && Restless(placing))
+            placing.fadedIn = 0;
         Remember(placing.jumped, 0.f);
+    }
+    canvas.opacity = std::min(1.f, (placing.fadedIn + frame.step) / fadeTime);
 
     // It moves at once, so that it holds only the one place, and none settles in its path.
     canvas.shift = start + place;

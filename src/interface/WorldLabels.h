@@ -14,9 +14,10 @@ class Character;
 /// over another one, and no foe's lies over the hero. A character's label stays within reach of that character, so
 /// that a player sees whose it is, stays wholly on the screen, and a name stays over its bars. Those placed first keep
 /// their places: the bars, then the names, then the numbers, and of each those drawn in the last frame before the
-/// others. A label holds still while its place stays free, and one that has to move settles near where it stood. One
-/// that finds no free place within reach, or would jump a third time in a moment, is left out for a while rather than
-/// printed over another, over the hero or far from its owner, or sent after what sweeps across the crowd.
+/// others. A label holds still while its place stays free, and one that has to move settles near where it stood; one
+/// that has to move a third time in a moment comes in faint at its new place rather than jump. One that finds no free
+/// place within reach, or would move once more soon after, is left out for a while rather than printed over another,
+/// over the hero or far from its owner, or sent after what sweeps across the crowd.
 class WorldLabels final : public WorldLayout {
 public:
     std::vector<Ref<Object>> panels; ///< What must stay in the open: each piece of them that is drawn counts alone.

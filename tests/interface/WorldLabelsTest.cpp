@@ -432,18 +432,26 @@ children: {text: {Rect: {size: [0, 0]}, Text: {fontSize: 20, wrap: false}}}
     EXPECT_LT(farthest, 80) << "beside the hero, not under the foe's bars";
 }
 
-TEST_F(LabelsInAFight, BarsMayJumpTwiceInHalfASecondAndAreLeftOutRatherThanJumpAThirdTime)
+TEST_F(LabelsInAFight, BarsThatMustJumpAThirdTimeInHalfASecondComeInFaintAndAreLeftOutRatherThanJumpSoonAfter)
 {
     // Panels open one after another over where the bars stand, each driving them on: the second six frames after the
-    // first, the third within half a second of it or just after.
+    // first, the third within half a second of it or just after, and maybe a fourth.
+    enum class Seen { Drawn, Faint, LeftOut };
     const struct {
         int thirdAfter; ///< Frames after the first panel.
-        bool leftOut;
-    } cases[] = {{24, true}, {33, false}};
+        Seen third;
+        int fourthAfter; ///< Frames after the third; none if 0.
+        Seen fourth;
+    } cases[] = {
+        {33, Seen::Drawn, 0, {}},
+        {24, Seen::Faint, 0, {}},
+        {12, Seen::Faint, 2, Seen::Faint},    // still coming in: it comes in afresh where it has to go
+        {12, Seen::Faint, 15, Seen::LeftOut}, // fully drawn, within half a second of its second jump
+    };
     WorldLabels& layout = *Hud().object->Get<WorldLabels>();
     const size_t hudPanels = layout.panels.size();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.thirdAfter);
+        SCOPED_TRACE(fmt::format("{} {}", c.thirdAfter, c.fourthAfter));
         const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
         RunFrames(30);
         const Canvas& bars = *LabelsOf(*foe).front();
@@ -456,16 +464,28 @@ TEST_F(LabelsInAFight, BarsMayJumpTwiceInHalfASecondAndAreLeftOutRatherThanJumpA
             layout.panels.push_back(opened.back()->Find("panel"));
             const Vec2 stood = bars.shift;
             RunFrames();
-            return !bars.crowdedOut && glm::distance(bars.shift, stood) >= 8;
+            if (bars.crowdedOut)
+                return Seen::LeftOut;
+            EXPECT_GE(glm::distance(bars.shift, stood), 8) << "it jumps";
+            return bars.opacity < 0.5f ? Seen::Faint : Seen::Drawn;
         };
         ASSERT_FALSE(Drawn(bars).IsEmpty());
-        ASSERT_TRUE(openOverBars()) << "the first panel sends them aside";
+        ASSERT_EQ(openOverBars(), Seen::Drawn) << "the first panel sends them aside";
         RunFrames(5);
-        ASSERT_TRUE(openOverBars()) << "so does the second, a moment later";
+        ASSERT_EQ(openOverBars(), Seen::Drawn) << "so does the second, a moment later";
         RunFrames(c.thirdAfter - 7);
-        const bool jumped = openOverBars();
-        EXPECT_EQ(bars.crowdedOut, c.leftOut);
-        EXPECT_EQ(jumped, !c.leftOut);
+        EXPECT_EQ(openOverBars(), c.third);
+        if (c.fourthAfter > 0) {
+            RunFrames(c.fourthAfter - 1);
+            EXPECT_EQ(openOverBars(), c.fourth);
+        } else {
+            // It is fully drawn within a fifth of a second, where it came in.
+            const Vec2 stood = bars.shift;
+            RunFrames(12);
+            EXPECT_FALSE(bars.crowdedOut);
+            EXPECT_EQ(bars.shift, stood);
+            EXPECT_EQ(bars.opacity, 1);
+        }
 
         layout.panels.resize(hudPanels);
         for (const Ref<Object>& panel : opened)

@@ -35,6 +35,8 @@ public:
     /// Draws a canvas in the world this much larger about the point where its object is seen, as on a small screen.
     float magnify = 1;
     bool crowdedOut = false; ///< Left undrawn, as it had no place on the screen where it could be read.
+    /// The share of its own opacity at which a canvas in the world is drawn: less while it comes in at a new place.
+    float opacity = 1;
     /// What the layout of the world keeps of a canvas in it from one frame to the next, so that it holds still.
     struct Placing {
         Vec2 place{0};      ///< Where it last settled, from where it starts.
@@ -53,6 +55,8 @@ public:
         std::array<float, 2> jumped{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
         bool shown = false; ///< It was drawn in the last frame.
         Vec2 heroAcross{0}; ///< How far the hero went across a foe's bars in the last frame, in canvas units.
+        /// Seconds since it last came in faint at a place to which it had to jump once too often.
+        float fadedIn = std::numeric_limits<float>::infinity();
     };
     Placing placing;
 

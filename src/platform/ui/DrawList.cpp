@@ -112,7 +112,7 @@ void BuildDrawList(DrawList& list, const Mat4* viewProjection)
             const Vec3 origin{Vec2{toPixels * Vec4{canvas->object->Position(), 1}}, 0};
             const Vec3 shift = Vec3{canvas->shift * Canvas::PixelsPerUnit(), 0} + origin * (1 - magnify);
             const Mat4 placed = ComposeMatrix(shift, {}, Vec3{magnify, magnify, 1}) * toPixels;
-            PaintTree(painter, hovered, *canvas->object, {}, placed, {screen});
+            PaintTree(painter, hovered, *canvas->object, {}, placed, {.clip = screen, .opacity = canvas->opacity});
         }
     };
 

@@ -425,13 +425,19 @@ void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, st
     // A label held still on the screen while its foe is flung away moves off its own place, but not before the eye.
     const Vec2 seenAt = box.Center();
     const bool drawnJustBefore = !track.places.empty() && track.places.back().first == frame - 1;
+    // One that comes in faint at its new place, no brighter than it was drawn in the frame before, is not seen to jump,
+    // but may do so only once in a while, and afresh as often as it moves on before it is fully drawn.
+    const bool comesIn =
+        label.opacity < 1 && label.opacity <= track.opacity && (track.fadesIn.empty() || track.opacity < 1);
     if (drawnJustBefore && glm::distance(track.places.back().second, label.shift) >= hopLength &&
         glm::distance(track.seenAt, seenAt) >= hopLength)
-        track.jumps.push_back(frame);
+        (comesIn ? track.fadesIn : track.jumps).push_back(frame);
     track.seenAt = seenAt;
+    track.opacity = label.opacity;
     track.places.emplace_back(frame, label.shift);
     std::erase_if(track.places, [&](const auto& place) { return frame - place.first >= hopFrames; });
     std::erase_if(track.jumps, [&](long jumped) { return frame - jumped >= hopFrames; });
+    std::erase_if(track.fadesIn, [&](long faded) { return frame - faded >= hopFrames; });
     if (HopsBack(track.places))
         unrest.push_back(fmt::format("{} hops back and forth", Whose(label, *owner)));
     if (track.jumps.size() > mostJumps)

@@ -40,6 +40,8 @@ private:
         std::vector<long> switches;                ///< The frames of the last while in which it came back or went.
         std::vector<std::pair<long, Vec2>> places; ///< Where it was drawn of the last while, off its own place.
         std::vector<long> jumps;                   ///< The frames of the last while in which it jumped to another.
+        std::vector<long> fadesIn;                 ///< Those of them in which it came in faint rather than jumped.
+        float opacity = 1;                         ///< At which it was last drawn.
         Vec2 seenAt{0};                            ///< The middle of where it was last drawn, on the screen.
         long seen = 0;
     };
