@@ -31,11 +31,12 @@ constexpr float hopRadius = 5;
 /// A label drawn this far from where it was in the last frame is seen to jump. It may jump once and settle, and once
 /// more as the crowd changes. A third time within `restlessTime` it is not seen to jump but comes in at its new place
 /// over `fadeTime`, as when a hero dashes through the crowd and pushes it on again, and starts coming in afresh
-/// wherever it has to go before it is fully drawn. Once drawn, it is left out rather than jump again within
-/// `restlessTime` of coming in, so that it does not wander.
+/// wherever it has to go while it is still drawn fainter than `barelySeen`. Brighter than that, the eye sees it go, so
+/// it is left out rather than jump again within `restlessTime` of coming in, and does not wander.
 constexpr float jumpLength = 7.5f;
 constexpr float restlessTime = 0.5f;
 constexpr float fadeTime = 0.2f;
+constexpr float barelySeen = 0.5f;
 /// A label that has to move stays near where it was rather than make for its natural place, which in a crowd is the
 /// likeliest to be taken again, so that it moves once and settles; it goes home once that has stood free a while.
 constexpr float stickiness = 0.5f;
@@ -244,7 +245,7 @@ bool Restless(const Canvas::Placing& placing)
 bool MayFadeIn(const Canvas& label)
 {
     const Canvas::Placing& placing = label.placing;
-    return placing.fadedIn >= restlessTime || label.opacity < 1;
+    return placing.fadedIn >= restlessTime || label.opacity < barelySeen;
 }
 
 /// Puts the latest first among the few that a label remembers, and forgets the oldest.
@@ -577,7 +578,9 @@ void WorldLabels::Take(const Label& label, const Vec2& start, const Vec2& place,
             placing.fadedIn = 0;
         Remember(placing.jumped, 0.f);
     }
-    canvas.opacity = std::min(1.f, (placing.fadedIn + frame.step) / fadeTime);
+    // A name comes in with its bars, rather than stand out over bars that are barely seen.
+    const Ref<Canvas> outer = OuterOf(canvas);
+    canvas.opacity = std::min({1.f, (placing.fadedIn + frame.step) / fadeTime, outer ? outer->opacity : 1.f});
 
     // It moves at once, so that it holds only the one place, and none settles in its path.
     canvas.shift = start + place;

@@ -435,33 +435,41 @@ children: {text: {Rect: {size: [0, 0]}, Text: {fontSize: 20, wrap: false}}}
 TEST_F(LabelsInAFight, BarsThatMustJumpAThirdTimeInHalfASecondComeInFaintAndAreLeftOutRatherThanJumpSoonAfter)
 {
     // Panels open one after another over where the bars stand, each driving them on: the second six frames after the
-    // first, the third within half a second of it or just after, and maybe a fourth.
+    // first, the third within half a second of it or just after, and maybe a fourth. The name has no room over its bars
+    // below the panels, until they may close, and it comes back over them as they come in.
     enum class Seen { Drawn, Faint, LeftOut };
     const struct {
         int thirdAfter; ///< Frames after the first panel.
         Seen third;
         int fourthAfter; ///< Frames after the third; none if 0.
         Seen fourth;
+        bool roomForName = false; ///< The panels close after the third.
     } cases[] = {
         {33, Seen::Drawn, 0, {}},
         {24, Seen::Faint, 0, {}},
-        {12, Seen::Faint, 2, Seen::Faint},    // still coming in: it comes in afresh where it has to go
+        {12, Seen::Faint, 2, Seen::Faint},    // still barely seen: it comes in afresh where it has to go
+        {12, Seen::Faint, 8, Seen::LeftOut},  // more than half drawn, the eye would see it go
         {12, Seen::Faint, 15, Seen::LeftOut}, // fully drawn, within half a second of its second jump
+        {28, Seen::Faint, 0, {}, true},
     };
     WorldLabels& layout = *Hud().object->Get<WorldLabels>();
     const size_t hudPanels = layout.panels.size();
     for (const auto& c : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", c.thirdAfter, c.fourthAfter));
+        SCOPED_TRACE(fmt::format("{} {} {}", c.thirdAfter, c.fourthAfter, c.roomForName));
         const Ref<Character> foe = SpawnHurtFoe({4, 0, 2});
         RunFrames(30);
         const Canvas& bars = *LabelsOf(*foe).front();
+        const Canvas& name = *LabelsOf(*foe).back();
         std::vector<Ref<Object>> opened;
-        const auto openOverBars = [&] {
-            const Box under = Drawn(bars);
+        const auto openOver = [&](const Canvas& label) {
+            const Box under = Drawn(label);
             opened.push_back(Spawn(fmt::format(
                 "{{Canvas: {{}}, children: {{panel: {{Rect: {{position: [{}, {}], size: [{}, {}]}}, Image: {{}}}}}}}}",
                 under.Center().x, under.Center().y, under.Size().x + 4, under.Size().y + 4)));
             layout.panels.push_back(opened.back()->Find("panel"));
+        };
+        const auto openOverBars = [&] {
+            openOver(bars);
             const Vec2 stood = bars.shift;
             RunFrames();
             if (bars.crowdedOut)
@@ -470,18 +478,29 @@ TEST_F(LabelsInAFight, BarsThatMustJumpAThirdTimeInHalfASecondComeInFaintAndAreL
             return bars.opacity < 0.5f ? Seen::Faint : Seen::Drawn;
         };
         ASSERT_FALSE(Drawn(bars).IsEmpty());
+        ASSERT_FALSE(Drawn(name).IsEmpty());
         ASSERT_EQ(openOverBars(), Seen::Drawn) << "the first panel sends them aside";
         RunFrames(5);
         ASSERT_EQ(openOverBars(), Seen::Drawn) << "so does the second, a moment later";
         RunFrames(c.thirdAfter - 7);
         EXPECT_EQ(openOverBars(), c.third);
+        if (c.roomForName)
+            layout.panels.resize(hudPanels);
         if (c.fourthAfter > 0) {
             RunFrames(c.fourthAfter - 1);
             EXPECT_EQ(openOverBars(), c.fourth);
         } else {
-            // It is fully drawn within a fifth of a second, where it came in.
+            // It is fully drawn within a fifth of a second, where it came in, and its name is never brighter.
             const Vec2 stood = bars.shift;
-            RunFrames(12);
+            bool nameSeen = false;
+            for (int frame = 0; frame < 12; ++frame) {
+                RunFrames();
+                if (!name.crowdedOut) {
+                    nameSeen = true;
+                    EXPECT_LE(name.opacity, bars.opacity) << frame;
+                }
+            }
+            EXPECT_EQ(nameSeen, c.roomForName);
             EXPECT_FALSE(bars.crowdedOut);
             EXPECT_EQ(bars.shift, stood);
             EXPECT_EQ(bars.opacity, 1);

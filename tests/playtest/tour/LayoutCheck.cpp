@@ -52,6 +52,8 @@ constexpr float hopLength = 8;
 constexpr float samePlace = 4;
 constexpr size_t mostJumps = 2;
 constexpr long hopFrames = Session::framesPerSecond / 2;
+/// A label drawn fainter than this is barely seen where it is, so one that moves on from there is not seen to go.
+constexpr float barelySeen = 0.5f;
 // In units of the world
 constexpr float doorReach = 10;
 constexpr float oneDoor = 8;
@@ -426,9 +428,9 @@ void WorldWatch::Follow(Canvas& label, const Mat4& worldToCanvas, long frame, st
     const Vec2 seenAt = box.Center();
     const bool drawnJustBefore = !track.places.empty() && track.places.back().first == frame - 1;
     // One that comes in faint at its new place, no brighter than it was drawn in the frame before, is not seen to jump,
-    // but may do so only once in a while, and afresh as often as it moves on before it is fully drawn.
+    // but may do so only once in a while, and afresh as often as it moves on while it is still barely seen.
     const bool comesIn =
-        label.opacity < 1 && label.opacity <= track.opacity && (track.fadesIn.empty() || track.opacity < 1);
+        label.opacity < 1 && label.opacity <= track.opacity && (track.fadesIn.empty() || track.opacity < barelySeen);
     if (drawnJustBefore && glm::distance(track.places.back().second, label.shift) >= hopLength &&
         glm::distance(track.seenAt, seenAt) >= hopLength)
         (comesIn ? track.fadesIn : track.jumps).push_back(frame);
