@@ -267,6 +267,17 @@ void LetTimePass(Canvas::Placing& placing, float step)
     placing.fadedIn += step;
 }
 
+/// The nearest component of a kind on a label or above it: the view of whose bars, name or number it is, or the way
+/// out whose sign it is.
+template <class T>
+Ref<T> Nearest(const Canvas& label)
+{
+    for (Ref<Object> above = label.object; above; above = above->Parent())
+        if (const Ref<T> found = above->Get<T>())
+            return found;
+    return {};
+}
+
 /// The label that another lies inside, as a name lies inside its bars; none for one on its own.
 Ref<Canvas> OuterOf(const Canvas& label)
 {
@@ -310,26 +321,19 @@ Box WorldLabels::OnScreen(const Canvas& canvas, const Mat4& worldToCanvas)
 Ref<Character> WorldLabels::OwnerOf(const Canvas& label)
 {
     // The bars hang under the view, and the numbers under its anchors.
-    for (Ref<Object> above = label.object; above; above = above->Parent())
-        if (const Ref<TargetHpView> view = above->Get<TargetHpView>())
-            return view->target;
-    return {};
+    const Ref<TargetHpView> view = Nearest<TargetHpView>(label);
+    return view ? view->target : Ref<Character>{};
 }
 
 bool WorldLabels::IsBars(const Canvas& label)
 {
-    for (Ref<Object> above = label.object; above; above = above->Parent())
-        if (const Ref<TargetHpView> view = above->Get<TargetHpView>())
-            return view->main == label.object;
-    return false;
+    const Ref<TargetHpView> view = Nearest<TargetHpView>(label);
+    return view && view->main == label.object;
 }
 
 bool WorldLabels::IsSign(const Canvas& label)
 {
-    for (Ref<Object> above = label.object; above; above = above->Parent())
-        if (above->Get<ExitMarker>())
-            return true;
-    return false;
+    return static_cast<bool>(Nearest<ExitMarker>(label));
 }
 
 Box WorldLabels::HeroOnScreen(const Camera& camera) const
@@ -364,9 +368,10 @@ Box WorldLabels::ReachOf(const Box& natural, const std::optional<Vec2>& followin
 struct WorldLabels::Label {
     Canvas* canvas;
     Ref<Character> owner;
-    Box natural;  ///< Where it is seen, unmoved, in canvas units; empty when nothing of it is drawn.
-    float letter; ///< How wide a letter of its widest lettering is.
-    Box whole;    ///< With the labels inside it, which stay on the screen with it.
+    Ref<Canvas> outer; ///< The label that it lies inside, as a name lies inside its bars.
+    Box natural;       ///< Where it is seen, unmoved, in canvas units; empty when nothing of it is drawn.
+    float letter;      ///< How wide a letter of its widest lettering is.
+    Box whole;         ///< With the labels inside it, which stay on the screen with it.
 };
 
 /// What the labels of a frame are placed among, and what they have taken so far.
@@ -419,11 +424,12 @@ std::vector<WorldLabels::Label> WorldLabels::Gather(const Frame& frame) const
             const Ref<Character> owner = OwnerOf(*canvas);
             canvas->magnify = owner ? magnify : 1;
             const Seen seen = Measured(*canvas, frame.worldToCanvas);
-            labels.push_back({canvas, owner, seen.box, seen.letter, seen.box});
+            labels.push_back({canvas, owner, OuterOf(*canvas), seen.box, seen.letter, seen.box});
         }
     for (const Label& inner : labels)
-        if (const Ref<Canvas> outer = OuterOf(*inner.canvas); outer && frame.Fits(inner.natural))
-            if (const auto around = std::ranges::find(labels, outer.Get(), &Label::canvas); around != labels.end())
+        if (inner.outer && frame.Fits(inner.natural))
+            if (const auto around = std::ranges::find(labels, inner.outer.Get(), &Label::canvas);
+                around != labels.end())
                 around->whole = Union(around->whole, inner.natural);
     // A sign of no one stands first, where it belongs. Then come the bars, the names and the numbers, and of each those
     // drawn in the last frame before the others, so that a newcomer finds its place around them rather than pushing
@@ -467,7 +473,7 @@ void WorldLabels::Arrange(const Label& label, Frame& frame)
     }
     // Without its bars a name would say nothing of anyone. One that found no place stays out a while, rather than
     // blink back for a frame whenever a gap opens.
-    const Ref<Canvas> outer = OuterOf(canvas);
+    const Ref<Canvas>& outer = label.outer;
     if ((outer && outer->crowdedOut) || heldOut)
         return;
     canvas.crowdedOut = false;
@@ -579,8 +585,8 @@ void WorldLabels::Take(const Label& label, const Vec2& start, const Vec2& place,
         Remember(placing.jumped, 0.f);
     }
     // A name comes in with its bars, rather than stand out over bars that are barely seen.
-    const Ref<Canvas> outer = OuterOf(canvas);
-    canvas.opacity = std::min({1.f, (placing.fadedIn + frame.step) / fadeTime, outer ? outer->opacity : 1.f});
+    canvas.opacity =
+        std::min({1.f, (placing.fadedIn + frame.step) / fadeTime, label.outer ? label.outer->opacity : 1.f});
 
     // It moves at once, so that it holds only the one place, and none settles in its path.
     canvas.shift = start + place;
